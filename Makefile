@@ -14,7 +14,7 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@scripts/run-partwright $(BUILD)/src/app/partwright
+	@scripts/run-partwright $(BUILD)/src/partwright
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE 'interop|fuzz'

@@ -21,7 +21,7 @@ struct MessageBoxRequest {
 struct InputBoxRequest {
   QString prompt;
   QString title = QStringLiteral("Partwright");
-  QString defaultText;
+  QString defaultText = {};
 };
 
 struct FileDialogRequest {

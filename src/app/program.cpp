@@ -1,0 +1,86 @@
+#include "app/program.h"
+
+#include "app/create_command.h"
+#include "app/settings_file.h"
+#include "common/program_paths.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+namespace partwright::app {
+
+Program::Program(automation::Desktop& desktop, ui::Prompts& prompts, std::function<void()> onEnd)
+    : desktop_(desktop),
+      prompts_(prompts),
+      onEnd_(std::move(onEnd)),
+      runner_(prompts, [this] { endProgram(); }),
+      settings_([this]() -> 设置& { return settingsWindow(); }),
+      tool_(std::make_unique<Tool>(toolCommands())) {}
+
+Program::~Program() {
+  ending_ = true;
+  settingsWindow_.reset();
+  tool_.reset();
+}
+
+void Program::start() { tool_->load(); }
+
+设置& Program::settingsWindow() {
+  if (!settingsWindow_) {
+    settingsWindow_ = std::make_unique<设置>(
+        runner_, prompts_, settingsFilePath(),
+        设置::Hooks{.showTool = [this] { tool_->show(); }, .ending = [this] { return ending_; }});
+  }
+  return *settingsWindow_;
+}
+
+ToolCommands Program::toolCommands() {
+  const auto nothingYet = [] {};
+  ToolCommands commands;
+  commands.create = [this] { runCommand([](ui::CommandContext& ctx) { createCommand(ctx); }); };
+  commands.settings = [this] { runner_.run([this] { settingsWindow().showWindow(); }); };
+  // The windows these open and the commands they start are not part of the program yet; the
+  // main window stays visible so that the user is never left without a window.
+  commands.bom = nothingYet;
+  commands.helper = nothingYet;
+  commands.rename = nothingYet;
+  commands.compare = nothingYet;
+  commands.addValue = nothingYet;
+  commands.modify = nothingYet;
+  commands.command4 = nothingYet;
+  commands.formatBom = nothingYet;
+  commands.close = [this] { endProgram(); };
+  return commands;
+}
+
+void Program::runCommand(const std::function<void(ui::CommandContext&)>& command) {
+  runner_.run([this, &command] {
+    ui::CommandContext ctx{.desktop = desktop_,
+                           .prompts = prompts_,
+                           .settings = settings_,
+                           .tool = toolState_,
+                           .source = tool_->Combo1->currentText()};
+    command(ctx);
+  });
+}
+
+void Program::endProgram() {
+  if (ended_) return;
+  ended_ = true;
+  ending_ = true;
+  if (settingsWindow_) settingsWindow_->close();
+  tool_->Timer1->stop();
+  tool_->close();
+  // The references to the outside programs are given up; the programs themselves run on.
+  toolState_.spreadsheetApp.reset();
+  if (onEnd_) onEnd_();
+}
+
+std::vector<std::pair<QString, QWidget*>> Program::windows() const {
+  std::vector<std::pair<QString, QWidget*>> result;
+  result.emplace_back(QStringLiteral("Tool"), tool_.get());
+  if (settingsWindow_) result.emplace_back(QStringLiteral("设置"), settingsWindow_.get());
+  return result;
+}
+
+}  // namespace partwright::app

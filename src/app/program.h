@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/settings_window.h"
+#include "app/tool_window.h"
+#include "ui/command_context.h"
+#include "ui/command_runner.h"
+#include "ui/tool_state.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace partwright::automation {
+class Desktop;
+}
+
+namespace partwright::app {
+
+// One run of the program: the main window and the windows it opens, the main window's variables
+// and the command wrapper. Windows are created on first use and live until the program ends.
+class Program {
+ public:
+  // ON_END runs once the program has ended (its windows are closed); the application decides
+  // then whether anything is left to run (the built-in programs' windows stay open).
+  Program(automation::Desktop& desktop, ui::Prompts& prompts, std::function<void()> onEnd = {});
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // The start-up of the main window.
+  void start();
+
+  Tool& tool() { return *tool_; }
+  // The settings window, created (and its file read) on first use.
+  设置& settingsWindow();
+  设置* settingsWindowIfCreated() const { return settingsWindow_.get(); }
+  const Settings& settings() const { return settings_; }
+  ui::ToolState& toolState() { return toolState_; }
+  ui::CommandRunner& runner() { return runner_; }
+
+  bool ended() const { return ended_; }
+  // Closes every window of the program; the outside programs are left running.
+  void endProgram();
+
+  // The windows created so far, in the order they were created.
+  std::vector<std::pair<QString, QWidget*>> windows() const;
+
+ private:
+  ToolCommands toolCommands();
+  void runCommand(const std::function<void(ui::CommandContext&)>& command);
+
+  automation::Desktop& desktop_;
+  ui::Prompts& prompts_;
+  std::function<void()> onEnd_;
+  ui::CommandRunner runner_;
+  SettingsLink settings_;
+  ui::ToolState toolState_;
+  std::unique_ptr<设置> settingsWindow_;
+  std::unique_ptr<Tool> tool_;
+  bool ended_ = false;
+  bool ending_ = false;
+};
+
+}  // namespace partwright::app

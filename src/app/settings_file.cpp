@@ -1,0 +1,67 @@
+#include "app/settings_file.h"
+
+#include "common/file_error.h"
+#include "common/split_lines.h"
+#include "common/text_codec.h"
+#include "common/write_text_file_atomically.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace partwright::app {
+
+SettingsValues defaultSettings() {
+  return {QStringLiteral("Part Type"), QStringLiteral("Comment"), QStringLiteral(","),
+          QStringLiteral("否"),        QStringLiteral("是"),      QStringLiteral("Excel")};
+}
+
+SettingsValues parseSettings(const QByteArray& bytes) {
+  QStringList lines;
+  try {
+    lines = splitLines(decodeText(bytes).text);
+  } catch (const FileError&) {
+    // No GB18030 converter on this system: the file reads as no lines.
+  }
+  SettingsValues values;
+  QString buffer;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (static_cast<qsizetype>(i) < lines.size()) buffer = lines[static_cast<qsizetype>(i)];
+    values[i] = buffer;
+  }
+  return values;
+}
+
+QByteArray settingsBytes(const SettingsValues& values) {
+  QByteArray bytes;
+  for (const QString& value : values) bytes += value.toUtf8() + "\r\n";
+  return bytes;
+}
+
+SettingsValues loadSettingsFile(const QString& path) {
+  // Only a missing file is created: an existing one that cannot be read is left untouched.
+  if (!QFileInfo::exists(path)) {
+    QString ignored;
+    saveSettingsFile(path, defaultSettings(), &ignored);
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return SettingsValues{};
+  return parseSettings(file.readAll());
+}
+
+bool saveSettingsFile(const QString& path, const SettingsValues& values, QString* error) {
+  const QFileInfo info(path);
+  if (!QDir().mkpath(info.absolutePath())) {
+    *error = QStringLiteral("%1: cannot create the folder").arg(info.absolutePath());
+    return false;
+  }
+  try {
+    writeTextFileAtomically(path, QString::fromUtf8(settingsBytes(values)));
+  } catch (const FileError& failure) {
+    *error = failure.message();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace partwright::app

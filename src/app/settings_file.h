@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+namespace partwright::app {
+
+// The six settings in the order of the settings file's lines.
+using SettingsValues = std::array<QString, 6>;
+
+// "Part Type", "Comment", ",", "否", "是", "Excel".
+SettingsValues defaultSettings();
+
+// Reads six lines one after another into one buffer: a missing line repeats the last line read
+// (the empty text before any), lines after the sixth are ignored, blanks belong to the value. A
+// line ends at CR LF, CR or LF. Text is UTF-8 when valid, else GB18030.
+SettingsValues parseSettings(const QByteArray& bytes);
+
+// Each value followed by CR LF, in UTF-8.
+QByteArray settingsBytes(const SettingsValues& values);
+
+// Reads the file; creates it with the defaults first when it does not exist. A file that can be
+// neither read nor created gives six empty texts.
+SettingsValues loadSettingsFile(const QString& path);
+
+// Replaces the file through a temporary file renamed over it, so a failure leaves the old file
+// whole. On failure returns false and sets ERROR.
+bool saveSettingsFile(const QString& path, const SettingsValues& values, QString* error);
+
+}  // namespace partwright::app

@@ -1,0 +1,204 @@
+#include "app/tool_window.h"
+
+#include "app/twips.h"
+#include "ui/show_in_front.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace partwright::app {
+
+namespace {
+
+constexpr TwipRect kClientArea{0, 0, 3120, 3495};
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const TwipRect& place) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromUtf8(name));
+  button->setAutoDefault(false);
+  placeInTwips(button, place);
+  return button;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption,
+                     const TwipRect& place) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(QString::fromUtf8(name));
+  placeInTwips(frame, place);
+  return frame;
+}
+
+// Moving windows and reading the cursor work on X11 only; elsewhere (Wayland, offscreen) the
+// docking rule would act on made-up positions.
+bool platformCanDock() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+}  // namespace
+
+QStringList sourceEntries() {
+  return {QString(),
+          QStringLiteral("Logic"),
+          QStringLiteral("Layout"),
+          QStringLiteral("Excel"),
+          QStringLiteral("Protel99se"),
+          QStringLiteral("Altium Designer"),
+          QStringLiteral("Allegro.dll"),
+          QStringLiteral("Cadence Allegro"),
+          QStringLiteral("Mentor.dll"),
+          QStringLiteral("Pcad.dll"),
+          QStringLiteral("Pads2k.dll"),
+          QStringLiteral("Protel2.dll"),
+          QStringLiteral("Part Layer"),
+          QStringLiteral("Part SMT")};
+}
+
+QString command4CaptionFor(const QString& source) {
+  return source == QLatin1String("Protel99se") ? QStringLiteral("Protel Ref")
+                                               : QStringLiteral("Pads Protel");
+}
+
+Tool::Tool(ToolCommands commands, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      commands_(std::move(commands)) {
+  setObjectName(QStringLiteral("Tool"));
+  setWindowTitle(QStringLiteral("Partwright"));
+  setFixedSize(pixelsFromTwips(kClientArea.width), pixelsFromTwips(kClientArea.height));
+  build();
+  connectCommands();
+}
+
+void Tool::build() {
+  Frame1 = makeFrame(this, "Frame1", QStringLiteral("Partwright"), {60, 50, 2985, 735});
+  Command1 = makeButton(Frame1, "Command1", QStringLiteral("Create"), {1620, 240, 695, 345});
+  Command7 = makeButton(Frame1, "Command7", QStringLiteral("BOM"), {2310, 240, 500, 345});
+
+  // The source list sits on the window itself, over the area of Frame1.
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setEditable(true);
+  Combo1->setInsertPolicy(QComboBox::NoInsert);
+  placeInTwips(Combo1, {240, 300, 1275, 300});
+  Combo1->raise();
+
+  Frame2 = makeFrame(this, "Frame2", QStringLiteral("PADS"), {60, 870, 2985, 1740});
+  Compare = makeButton(Frame2, "Compare", QStringLiteral("Compare"), {240, 270, 1000, 375});
+  Command2 = makeButton(Frame2, "Command2", QStringLiteral("Add Value"), {1750, 270, 1000, 375});
+  Helper = makeButton(Frame2, "Helper", QStringLiteral("Helper"), {240, 720, 1000, 375});
+  Command3 = makeButton(Frame2, "Command3", QStringLiteral("Modify"), {1750, 720, 1000, 375});
+  Command6 = makeButton(Frame2, "Command6", QStringLiteral("ReName"), {240, 1200, 1000, 375});
+  Command8 = makeButton(Frame2, "Command8", QStringLiteral("设置"), {1750, 1200, 1000, 375});
+
+  Frame3 = makeFrame(this, "Frame3", QStringLiteral("PartwrightDesk"), {60, 2640, 2985, 795});
+  Command4 = makeButton(Frame3, "Command4", QStringLiteral("Pads Protel"), {230, 300, 1275, 345});
+  Command5 = makeButton(Frame3, "Command5", QStringLiteral("Format BOM"), {1650, 300, 1175, 345});
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(100);
+}
+
+void Tool::connectCommands() {
+  const auto bind = [](QPushButton* button, const std::function<void()>& command) {
+    QObject::connect(button, &QPushButton::clicked, button, [command] {
+      if (command) command();
+    });
+  };
+  bind(Command1, commands_.create);
+  bind(Command7, commands_.bom);
+  bind(Helper, commands_.helper);
+  bind(Command6, commands_.rename);
+  bind(Command8, commands_.settings);
+  bind(Compare, commands_.compare);
+  bind(Command2, commands_.addValue);
+  bind(Command3, commands_.modify);
+  bind(Command4, commands_.command4);
+  bind(Command5, commands_.formatBom);
+
+  // A pick from the list, not typing, switches the caption of Command4.
+  connect(Combo1, &QComboBox::activated, this,
+          [this] { Command4->setText(command4CaptionFor(Combo1->currentText())); });
+  connect(Timer1, &QTimer::timeout, this, [this] { dockTick(); });
+}
+
+void Tool::load() {
+  show();
+  // Dates print as "yyyy-MM-dd" through the program's own date formatting; no system setting
+  // is changed.
+  Combo1->clear();
+  Combo1->addItems(sourceEntries());
+  Combo1->setCurrentIndex(-1);
+  Combo1->setEditText(QStringLiteral("选择软件"));
+  Timer1->start();
+}
+
+void Tool::setPlaceTwips(float left, float top) {
+  left_ = left;
+  top_ = top;
+  movePixelsFromTwips();
+}
+
+void Tool::movePixelsFromTwips() {
+  placedFromTwips_ = true;
+  move(pixelsFromTwips(left_), pixelsFromTwips(top_));
+  placedFromTwips_ = false;
+}
+
+void Tool::applyDockChange(const DockChange& change) {
+  if (change.left || change.top) {
+    if (change.left) left_ = *change.left;
+    if (change.top) top_ = *change.top;
+    movePixelsFromTwips();
+  }
+  if (change.bringToFront) ui::showInFront(*this);
+}
+
+DockInput Tool::dockInput() const {
+  const QRect outer = frameGeometry();
+  const QPoint cursor = QCursor::pos();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  DockInput in;
+  in.minimised = isMinimized();
+  in.cursorX = cursor.x();
+  in.cursorY = cursor.y();
+  in.rectLeft = outer.left();
+  in.rectTop = outer.top();
+  in.rectRight = outer.left() + outer.width();
+  in.rectBottom = outer.top() + outer.height();
+  in.left = left_;
+  in.top = top_;
+  in.width = twipsFromPixels(outer.width());
+  in.height = twipsFromPixels(outer.height());
+  in.screenWidth = screen ? twipsFromPixels(screen->geometry().width()) : 0.0f;
+  return in;
+}
+
+void Tool::dockTick() {
+  if (!platformCanDock() || !isVisible()) return;
+  applyDockChange(edgeDock(dockInput()));
+}
+
+void Tool::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (commands_.close) commands_.close();
+}
+
+void Tool::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A move the twips state did not ask for (the user dragged the window, or the window manager
+  // placed it) becomes the new state.
+  if (!placedFromTwips_ && pos() != QPoint(pixelsFromTwips(left_), pixelsFromTwips(top_))) {
+    left_ = twipsFromPixels(pos().x());
+    top_ = twipsFromPixels(pos().y());
+  }
+}
+
+}  // namespace partwright::app

@@ -1,0 +1,23 @@
+#pragma once
+
+// Every interface of the PADS programs, for the commands that use many of them.
+#include "automation/pads/application.h"
+#include "automation/pads/attribute.h"
+#include "automation/pads/attributes.h"
+#include "automation/pads/collection.h"
+#include "automation/pads/component.h"
+#include "automation/pads/decal.h"
+#include "automation/pads/document.h"
+#include "automation/pads/gate.h"
+#include "automation/pads/jumper.h"
+#include "automation/pads/label.h"
+#include "automation/pads/layer.h"
+#include "automation/pads/net.h"
+#include "automation/pads/object_type.h"
+#include "automation/pads/pads_object.h"
+#include "automation/pads/pin.h"
+#include "automation/pads/require_object.h"
+#include "automation/pads/router.h"
+#include "automation/pads/sheet.h"
+#include "automation/pads/via.h"
+#include "automation/pads/view.h"

@@ -1,0 +1,34 @@
+#include "builtin/pads/pads_program.h"
+
+#include "builtin/pads/design_dump.h"
+#include "builtin/pads/pads_application.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+namespace partwright::builtin::pads {
+
+std::shared_ptr<automation::pads::Application> startPadsProgram(PadsProgramKind kind) {
+  return std::make_shared<PadsApplication>(kind);
+}
+
+void openDesignFile(automation::pads::Application& app, const QString& path) {
+  if (auto* builtin = dynamic_cast<PadsApplication*>(&app)) {
+    builtin->load(path);
+    return;
+  }
+  app.openDocument(path);
+}
+
+QJsonObject dumpDesign(automation::pads::Application& app) {
+  auto* builtin = dynamic_cast<PadsApplication*>(&app);
+  if (!builtin) return {};
+  const auto model = builtin->design();
+  QJsonObject json = model ? DesignDump::design(*model)
+                           : QJsonObject{{QStringLiteral("file"), QJsonValue()},
+                                         {QStringLiteral("components"), QJsonArray()}};
+  json.insert(QStringLiteral("calls"), builtin->callLog().toJson());
+  return json;
+}
+
+}  // namespace partwright::builtin::pads

@@ -1,0 +1,125 @@
+#include "builtin/pads/pads_window.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QStringList>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace partwright::builtin::pads {
+
+namespace {
+
+enum Column { NameColumn, DecalColumn, PlaceColumn, PartTypeColumn, AttributesColumn, ColumnCount };
+
+QString placeOf(const DesignModel& model, const ComponentData& component) {
+  if (model.isSchematic()) return component.gates.empty() ? QString() : component.gates[0].sheet;
+  const auto layer = model.findLayer(component.layer);
+  return layer ? layer->name : QString::number(component.layer);
+}
+
+QString attributesOf(const ComponentData& component) {
+  QStringList parts;
+  for (const auto& [name, value] : component.attributes)
+    parts.append(name + QLatin1Char('=') + value);
+  return parts.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+PadsWindow::PadsWindow(std::shared_ptr<ProgramCore> core) : core_(std::move(core)) {
+  setWindowTitle(core_->programName());
+  resize(640, 420);
+  auto* layout = new QVBoxLayout(this);
+  title_ = new QLabel(this);
+  table_ = new QTableWidget(0, ColumnCount, this);
+  table_->setHorizontalHeaderLabels(
+      {tr("Name"), tr("Decal"), core_->kind() == PadsProgramKind::Logic ? tr("Sheet") : tr("Layer"),
+       tr("Part Type"), tr("Attributes")});
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->verticalHeader()->setVisible(false);
+  status_ = new QLabel(this);
+  status_->setFrameShape(QFrame::StyledPanel);
+  layout->addWidget(title_);
+  layout->addWidget(table_, 1);
+  layout->addWidget(status_);
+
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { takeSelectionFromTable(); });
+  observer_ = core_->addObserver([this] { scheduleRefresh(); });
+  refreshNow();
+}
+
+PadsWindow::~PadsWindow() { core_->removeObserver(observer_); }
+
+QString PadsWindow::statusText() const { return status_->text(); }
+
+void PadsWindow::closeEvent(QCloseEvent* event) {
+  core_->visible = false;
+  event->accept();
+}
+
+void PadsWindow::scheduleRefresh() {
+  if (refreshPending_ || filling_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, [this] { refreshNow(); });
+}
+
+void PadsWindow::refreshNow() {
+  refreshPending_ = false;
+  const QScopedValueRollback<bool> guard(filling_, true);
+  status_->setText(core_->statusBarText);
+  const auto model = core_->document();
+  title_->setText(model ? model->name : tr("(no design open)"));
+  if (!model) {
+    table_->setRowCount(0);
+    return;
+  }
+  fillRows(*model);
+}
+
+void PadsWindow::fillRows(const DesignModel& model) {
+  table_->setRowCount(static_cast<int>(model.components.size()));
+  table_->clearSelection();
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    const auto& component = *model.components[static_cast<size_t>(row)];
+    const QStringList cells{component.name, component.decal, placeOf(model, component),
+                            component.partType, attributesOf(component)};
+    for (int column = 0; column < ColumnCount; ++column) {
+      auto* item = table_->item(row, column);
+      if (!item) {
+        item = new QTableWidgetItem;
+        table_->setItem(row, column, item);
+      }
+      item->setText(cells[column]);
+    }
+    if (model.isSelected(component)) {
+      table_->selectionModel()->select(table_->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+  }
+}
+
+void PadsWindow::takeSelectionFromTable() {
+  if (filling_) return;
+  const auto model = core_->document();
+  if (!model) return;
+  {
+    const QScopedValueRollback<bool> guard(filling_, true);
+    for (int row = 0; row < table_->rowCount() && row < static_cast<int>(model->components.size());
+         ++row) {
+      const bool picked = table_->selectionModel()->isRowSelected(row, QModelIndex());
+      model->setSelected(*model->components[static_cast<size_t>(row)], picked);
+    }
+  }
+  core_->changed();
+}
+
+}  // namespace partwright::builtin::pads

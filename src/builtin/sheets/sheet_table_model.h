@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <cstdint>
+#include <memory>
+
+namespace partwright::builtin::sheets {
+
+class SheetModel;
+
+// A virtual table over one sheet: the view asks only for the cells it paints, so a sheet of a
+// million cells costs no widget and no copy. Shows values under their number formats, fonts,
+// font colours, fills and alignment.
+class SheetTableModel final : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit SheetTableModel(std::shared_ptr<SheetModel> sheet, QObject* parent = nullptr);
+
+  const SheetModel& sheet() const { return *sheet_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // Tells the views to repaint when the sheet changed since the last call; true then.
+  bool refresh();
+
+  // The spreadsheet's sizes in screen pixels: a column of N characters of the standard font, a
+  // row of N points.
+  static int columnPixels(double width);
+  static int rowPixels(double points);
+
+ private:
+  std::shared_ptr<SheetModel> sheet_;
+  std::uint64_t revision_;
+};
+
+}  // namespace partwright::builtin::sheets

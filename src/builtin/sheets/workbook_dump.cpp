@@ -1,0 +1,129 @@
+#include "builtin/sheets/workbook_dump.h"
+
+#include "builtin/sheets/cell_reference.h"
+#include "builtin/sheets/sheets_application.h"
+#include "builtin/sheets/xlsx_format_codes.h"
+
+namespace partwright::builtin::sheets {
+
+namespace {
+
+QJsonObject borderLine(const BorderLine& line) {
+  QJsonObject object{{QStringLiteral("lineStyle"), line.lineStyle},
+                     {QStringLiteral("weight"), line.weight}};
+  if (line.color != 0) object.insert(QStringLiteral("color"), xlsx_codes::hexFromColor(line.color));
+  return object;
+}
+
+void addValueFields(const Value& value, QJsonObject& cell) {
+  switch (value.type()) {
+    case Value::Type::Empty:
+      break;
+    case Value::Type::Text:
+      cell.insert(QStringLiteral("value"), value.text());
+      cell.insert(QStringLiteral("type"), QStringLiteral("text"));
+      break;
+    case Value::Type::Number:
+      cell.insert(QStringLiteral("value"), value.number());
+      cell.insert(QStringLiteral("type"), QStringLiteral("number"));
+      break;
+    case Value::Type::Bool:
+      cell.insert(QStringLiteral("value"), value.boolean());
+      cell.insert(QStringLiteral("type"), QStringLiteral("bool"));
+      break;
+  }
+}
+
+// Whole numbers print without a fraction in JSON either way; keys of sizes stay readable.
+QJsonValue size(double value) { return value; }
+
+}  // namespace
+
+void WorkbookDump::addFormatFields(const CellFormat& format, QJsonObject& cell) {
+  static const CellFormat defaults;
+  if (format.numberFormat != defaults.numberFormat) {
+    cell.insert(QStringLiteral("format"), format.numberFormat);
+  }
+  if (format.fontName != defaults.fontName) cell.insert(QStringLiteral("fontName"), format.fontName);
+  if (format.fontSize != defaults.fontSize) cell.insert(QStringLiteral("fontSize"), format.fontSize);
+  if (format.bold) cell.insert(QStringLiteral("bold"), true);
+  if (format.fontColor != defaults.fontColor) {
+    cell.insert(QStringLiteral("fontColor"), xlsx_codes::hexFromColor(format.fontColor));
+  }
+  if (format.fillColor != CellFormat::NoFill) {
+    cell.insert(QStringLiteral("fill"), xlsx_codes::hexFromColor(format.fillColor));
+  }
+  if (format.horizontalAlignment != defaults.horizontalAlignment) {
+    cell.insert(QStringLiteral("horizontalAlignment"), format.horizontalAlignment);
+  }
+  if (format.verticalAlignment != defaults.verticalAlignment) {
+    cell.insert(QStringLiteral("verticalAlignment"), format.verticalAlignment);
+  }
+  if (format.wrapText) cell.insert(QStringLiteral("wrapText"), true);
+  if (format.borders != defaults.borders) {
+    QJsonObject borders;
+    const auto add = [&borders](const char* side, const BorderLine& line) {
+      if (line.present()) borders.insert(QLatin1StringView(side), borderLine(line));
+    };
+    add("left", format.borders.left);
+    add("top", format.borders.top);
+    add("right", format.borders.right);
+    add("bottom", format.borders.bottom);
+    cell.insert(QStringLiteral("borders"), borders);
+  }
+}
+
+QJsonObject WorkbookDump::sheet(const SheetModel& sheet) {
+  QJsonObject cells;
+  const FormatTable& formats = sheet.workbook().formats();
+  sheet.forEachCell([&](int row, const Cell& stored) {
+    QJsonObject cell;
+    addValueFields(stored.value, cell);
+    addFormatFields(formats.at(stored.format), cell);
+    if (!cell.isEmpty()) cells.insert(CellReference::cellName(row, stored.column), cell);
+  });
+  QJsonArray merges;
+  for (const CellRect& merge : sheet.merges()) merges.append(CellReference::rangeName(merge));
+  QJsonObject widths;
+  for (const auto& [column, width] : sheet.columnWidths()) {
+    widths.insert(CellReference::columnName(column), size(width));
+  }
+  QJsonObject object{{QStringLiteral("name"), sheet.name()},
+                     {QStringLiteral("cells"), cells},
+                     {QStringLiteral("merges"), merges},
+                     {QStringLiteral("columnWidths"), widths}};
+  if (const auto& filter = sheet.autoFilter()) {
+    object.insert(QStringLiteral("autoFilter"), CellReference::rangeName(*filter));
+  }
+  if (!sheet.rowHeights().empty()) {
+    QJsonObject heights;
+    for (const auto& [row, height] : sheet.rowHeights()) {
+      heights.insert(QString::number(row), size(height));
+    }
+    object.insert(QStringLiteral("rowHeights"), heights);
+  }
+  return object;
+}
+
+QJsonArray WorkbookDump::workbooks(const SheetsApplication& app) {
+  QJsonArray result;
+  const auto& workbooks = app.workbookModels();
+  for (size_t i = 0; i < workbooks.size(); ++i) {
+    const WorkbookModel& workbook = *workbooks[i];
+    QJsonArray sheets;
+    for (const auto& model : workbook.sheets()) sheets.append(WorkbookDump::sheet(*model));
+    const int active = workbook.activeSheetIndex();
+    const QString activeSheet = active >= 0 && active < workbook.sheetCount()
+                                    ? workbook.sheet(active)->name()
+                                    : QString();
+    result.append(QJsonObject{
+        {QStringLiteral("name"), workbook.name()},
+        {QStringLiteral("active"), static_cast<int>(i) == app.activeWorkbookIndex()},
+        {QStringLiteral("activeSheet"), activeSheet},
+        {QStringLiteral("sheets"), sheets},
+    });
+  }
+  return result;
+}
+
+}  // namespace partwright::builtin::sheets

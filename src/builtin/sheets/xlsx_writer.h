@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace partwright::builtin::sheets {
+
+class WorkbookModel;
+
+// Writes a workbook as an .xlsx package with libxlsxwriter: values with their types, number
+// formats, fonts, fills, borders, alignment, merges, column widths, row heights, row and column
+// formats and the autofilter. One library format per distinct cell format, written once; cells
+// go out row by row in the library's constant-memory mode, so a large sheet costs little more
+// than the library itself.
+class XlsxWriter final {
+ public:
+  // Writes to a temporary file beside PATH and renames it over PATH, so a failure leaves an
+  // existing file untouched. Throws AutomationError 1004 naming the file.
+  static void write(const WorkbookModel& workbook, const QString& path);
+};
+
+}  // namespace partwright::builtin::sheets

@@ -1,0 +1,128 @@
+#include "builtin/sheets/zip_archive.h"
+
+#include "automation/automation_error.h"
+
+#include <unzip.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace partwright::builtin::sheets {
+
+using automation::AutomationError;
+using automation::ErrorCode;
+
+// The bytes minizip reads through its io callbacks, with a read position.
+struct ZipArchive::Source {
+  QByteArray bytes;  // shared, not copied
+  ZPOS64_T position = 0;
+};
+
+namespace {
+
+voidpf ZCALLBACK openSource(voidpf opaque, const void* /*filename*/, int mode) {
+  if ((mode & ZLIB_FILEFUNC_MODE_WRITE) != 0) return nullptr;
+  return opaque;
+}
+
+uLong ZCALLBACK readSource(voidpf /*opaque*/, voidpf stream, void* buffer, uLong size) {
+  auto* source = static_cast<ZipArchive::Source*>(stream);
+  const auto total = static_cast<ZPOS64_T>(source->bytes.size());
+  if (source->position >= total) return 0;
+  const auto count = std::min<ZPOS64_T>(size, total - source->position);
+  std::memcpy(buffer, source->bytes.constData() + source->position, count);
+  source->position += count;
+  return static_cast<uLong>(count);
+}
+
+uLong ZCALLBACK writeSource(voidpf, voidpf, const void*, uLong) { return 0; }
+
+ZPOS64_T ZCALLBACK tellSource(voidpf /*opaque*/, voidpf stream) {
+  return static_cast<ZipArchive::Source*>(stream)->position;
+}
+
+long ZCALLBACK seekSource(voidpf /*opaque*/, voidpf stream, ZPOS64_T offset, int origin) {
+  auto* source = static_cast<ZipArchive::Source*>(stream);
+  const auto total = static_cast<ZPOS64_T>(source->bytes.size());
+  ZPOS64_T base = 0;
+  switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET:
+      base = 0;
+      break;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+      base = source->position;
+      break;
+    case ZLIB_FILEFUNC_SEEK_END:
+      base = total;
+      break;
+    default:
+      return -1;
+  }
+  if (offset > total || base + offset > total) return -1;
+  source->position = base + offset;
+  return 0;
+}
+
+int ZCALLBACK closeSource(voidpf, voidpf) { return 0; }
+int ZCALLBACK errorSource(voidpf, voidpf) { return 0; }
+
+}  // namespace
+
+ZipArchive::ZipArchive(const QByteArray& bytes) : source_(new Source{bytes}), handle_(nullptr) {
+  zlib_filefunc64_def io{};
+  io.zopen64_file = openSource;
+  io.zread_file = readSource;
+  io.zwrite_file = writeSource;
+  io.ztell64_file = tellSource;
+  io.zseek64_file = seekSource;
+  io.zclose_file = closeSource;
+  io.zerror_file = errorSource;
+  io.opaque = source_;
+  handle_ = unzOpen2_64("memory", &io);
+  if (handle_ == nullptr) {
+    delete source_;
+    throw AutomationError(ErrorCode::Refused,
+                          QStringLiteral("the file is not a zip package (damaged or truncated)"));
+  }
+}
+
+ZipArchive::~ZipArchive() {
+  unzClose(handle_);
+  delete source_;
+}
+
+std::optional<QByteArray> ZipArchive::read(const QString& name) const {
+  const QByteArray entryName = name.toUtf8();
+  if (unzLocateFile(handle_, entryName.constData(), 2) != UNZ_OK) return std::nullopt;
+  const auto damaged = [&name] {
+    return AutomationError(ErrorCode::Refused,
+                           QStringLiteral("the package part %1 is damaged").arg(name));
+  };
+  unz_file_info64 info{};
+  if (unzGetCurrentFileInfo64(handle_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+    throw damaged();
+  }
+  if (info.uncompressed_size > static_cast<ZPOS64_T>(maxEntrySize)) {
+    throw AutomationError(ErrorCode::Refused,
+                          QStringLiteral("the package part %1 is too large").arg(name));
+  }
+  if (unzOpenCurrentFile(handle_) != UNZ_OK) throw damaged();
+  QByteArray out;
+  // The declared size is outside input: reserve only a modest amount up front.
+  out.reserve(static_cast<qsizetype>(std::min<ZPOS64_T>(info.uncompressed_size, 1 << 26)));
+  char buffer[65536];
+  int count = 0;
+  while ((count = unzReadCurrentFile(handle_, buffer, sizeof buffer)) > 0) {
+    if (out.size() + count > maxEntrySize) {
+      unzCloseCurrentFile(handle_);
+      throw damaged();
+    }
+    out.append(buffer, count);
+  }
+  // A CRC mismatch shows only at close: a changed byte in the data must not pass as valid.
+  const int closed = unzCloseCurrentFile(handle_);
+  if (count < 0 || closed != UNZ_OK) throw damaged();
+  return out;
+}
+
+}  // namespace partwright::builtin::sheets

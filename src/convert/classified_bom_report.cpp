@@ -1,0 +1,111 @@
+#include "convert/classified_bom_report.h"
+
+#include "automation/spreadsheet/application.h"
+#include "automation/spreadsheet/font.h"
+#include "automation/spreadsheet/interior.h"
+#include "automation/spreadsheet/range.h"
+#include "automation/spreadsheet/worksheet.h"
+#include "convert/bom_classifier.h"
+#include "convert/component_class_table.h"
+#include "convert/report_sheets.h"
+
+#include <algorithm>
+
+namespace partwright::convert {
+
+namespace sheets = automation::sheets;
+
+namespace {
+
+constexpr int kHeaderFill = 16500000;    // RGB(32, 197, 251)
+constexpr int kClassRowFill = 11055358;  // RGB(254, 176, 168); shuchuII finds class rows by it
+
+// The list block as the classification reads it: LastRow rows of A to O from A2.
+std::vector<ClassifiedPart> readParts(sheets::Worksheet& list, int lastRow) {
+  std::vector<ClassifiedPart> parts;
+  if (lastRow < 1) return parts;
+  const ValueTable rows = list.range(QStringLiteral("A2"))->resize(lastRow, 15)->valueTable();
+  parts.reserve(static_cast<std::size_t>(rows.rows()));
+  for (int r = 1; r <= rows.rows(); ++r) {
+    parts.push_back({rows.at(r, 2), rows.at(r, 3), rows.at(r, 4), rows.at(r, 5)});
+  }
+  return parts;
+}
+
+void writeHeader(sheets::Worksheet& report) {
+  ValueTable header(1, 5);
+  const char* titles[] = {"No", "Value", "Decal", "QTY", "Name"};
+  for (int c = 0; c < 5; ++c) header.at(1, c + 1) = Value(titles[c]);
+  const auto row = report.range(QStringLiteral("A1:E1"));
+  row->setValue(header);
+  row->font()->setBold(true);
+  row->interior()->setColor(kHeaderFill);
+}
+
+// Text format for the block the lines (and a later Special BOM) fill; a block without cells or
+// beyond the sheet's edge is cut to what exists.
+void setTextBlock(sheets::Worksheet& report, int partCount, int refColumnsPerLine) {
+  const int rows = std::min(partCount, sheets::MaxRows);
+  const long long wanted = static_cast<long long>(refColumnsPerLine) + 4;
+  const int columns = static_cast<int>(std::min<long long>(wanted, sheets::MaxColumns));
+  if (rows < 1 || columns < 1) return;
+  report.range(QStringLiteral("A1"))
+      ->resize(rows, columns)
+      ->setNumberFormatLocal(QStringLiteral("@"));
+}
+
+ValueTable linesTable(const BomClassBlock& block) {
+  ValueTable table(static_cast<int>(block.lines.size()), 5);
+  for (std::size_t i = 0; i < block.lines.size(); ++i) {
+    const BomLine& line = block.lines[i];
+    const int r = static_cast<int>(i) + 1;
+    table.at(r, 1) = Value(line.number);
+    table.at(r, 2) = line.value;
+    table.at(r, 3) = line.footprint;
+    table.at(r, 4) = Value(line.quantity);
+    table.at(r, 5) = Value(line.designators);
+  }
+  return table;
+}
+
+}  // namespace
+
+void LeiChuli(sheets::Worksheet& report, BomClassifier& classifier, const QString& className,
+              const QStringList& patterns) {
+  const std::optional<BomClassBlock> block = classifier.takeClass({className, patterns});
+  if (!block) return;
+  const int titleRow = lastFilledRow(report, 1) + 1;
+  const auto name = report.cells(titleRow, 1);
+  name->setValue(Value(block->name));
+  name->font()->setBold(true);
+  report.cells(titleRow, 1)->resize(1, 5)->interior()->setColor(kClassRowFill);
+  const auto quantity = report.cells(titleRow, 4);
+  quantity->setValue(Value(block->quantity));
+  quantity->font()->setBold(true);
+  if (!block->lines.empty()) {
+    report.cells(titleRow + 1, 1)
+        ->resize(static_cast<int>(block->lines.size()), 5)
+        ->setValue(linesTable(*block));
+  }
+}
+
+void 分类统计(ui::CommandContext& ctx) {
+  sheets::Application& app = heldSpreadsheet(ctx);
+  app.setDisplayAlerts(false);
+
+  const std::shared_ptr<sheets::Worksheet> list = reportSheet(ctx, 3);
+  BomClassifier classifier(readParts(*list, ctx.tool.lastRow),
+                           ctx.settings.text(Setting::RefDesSeparator));
+
+  const std::shared_ptr<sheets::Worksheet> report = reportSheet(ctx, 1);
+  report->select();
+  writeHeader(*report);
+  setTextBlock(*report, ctx.tool.partCount, ctx.tool.refColumnsPerLine);
+
+  for (const ClassPass& pass : componentClassPasses(ctx.tool.prefixDigitCount)) {
+    LeiChuli(*report, classifier, pass.name, pass.patterns);
+  }
+  app.setDisplayAlerts(true);
+}
+
+}  // namespace partwright::convert

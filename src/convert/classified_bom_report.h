@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/command_context.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace partwright::automation::sheets {
+class Worksheet;
+}
+
+namespace partwright::convert {
+
+class BomClassifier;
+
+// Writes the classified five-column "BOM Report" on sheet 1 of the active workbook from the
+// converted part list on sheet 3: the header row, then per class a title row and its lines, then
+// the "Total:" row. Leaves sheet 1 the active sheet.
+void 分类统计(ui::CommandContext& ctx);
+
+// One class: takes its parts from the classifier and, when its quantity is at least 1 (or for
+// "Total:"), writes its title row and lines below the last filled cell of column A.
+void LeiChuli(automation::sheets::Worksheet& report, BomClassifier& classifier,
+              const QString& className, const QStringList& patterns);
+
+}  // namespace partwright::convert

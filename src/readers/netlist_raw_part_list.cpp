@@ -1,0 +1,134 @@
+#include "readers/netlist_raw_part_list.h"
+
+#include "automation/spreadsheet/application.h"
+#include "automation/spreadsheet/borders.h"
+#include "automation/spreadsheet/font.h"
+#include "automation/spreadsheet/interior.h"
+#include "automation/spreadsheet/range.h"
+#include "automation/spreadsheet/sheets.h"
+#include "automation/spreadsheet/workbook.h"
+#include "automation/spreadsheet/workbooks.h"
+#include "automation/spreadsheet/worksheet.h"
+#include "readers/skip_failed_step.h"
+
+namespace partwright::readers {
+
+namespace sheets = automation::sheets;
+
+namespace {
+
+constexpr int kRawPartListSheet = 2;
+// The conversion fills sheets 1 and 3 around the raw list.
+constexpr int kSheetsNeeded = 3;
+constexpr int kHeaderFill = 255 + 256 * 100 + 65536 * 100;  // RGB(255, 100, 100)
+constexpr int kBlack = 0;
+constexpr int kOutlineLineStyle = 9;
+constexpr int kOutlineColorIndex = 1;
+
+QString rows(const char* firstCell, const char* lastColumn, int lastRow) {
+  return QStringLiteral("%1:%2%3")
+      .arg(QLatin1String(firstCell), QLatin1String(lastColumn))
+      .arg(lastRow);
+}
+
+// A spreadsheet program may give a new workbook fewer sheets than the conversion works on; the
+// missing ones are added behind the last.
+void ensureSheets(sheets::Workbook& workbook) {
+  const auto list = workbook.sheets();
+  while (list->count() < kSheetsNeeded) {
+    sheets::SheetAddArguments behindLast;
+    behindLast.after = list->item(list->count());
+    list->add(behindLast);
+  }
+}
+
+std::shared_ptr<sheets::Worksheet> newRawPartListSheet(sheets::Application& app) {
+  std::shared_ptr<sheets::Workbook> workbook;
+  skipFailedStep([&] { workbook = app.workbooks()->add(); });
+  skipFailedStep([&] { app.setVisible(true); });
+  std::shared_ptr<sheets::Worksheet> sheet;
+  skipFailedStep([&] {
+    if (workbook) {
+      ensureSheets(*workbook);
+    }
+    sheet = app.sheets()->item(kRawPartListSheet);
+  });
+  return sheet;
+}
+
+void writeHeader(sheets::Worksheet& sheet) {
+  ValueTable header(1, 5);
+  header.at(1, 1) = "No.";
+  header.at(1, 2) = "Comment";
+  header.at(1, 3) = "Footprint";
+  header.at(1, 4) = "Qty";
+  header.at(1, 5) = "Designator";
+  std::shared_ptr<sheets::Range> range;
+  skipFailedStep([&] { range = sheet.range(QStringLiteral("A1:E1")); });
+  if (!range) {
+    return;
+  }
+  skipFailedStep([&] { range->setValue(header); });
+  skipFailedStep([&] { range->font()->setBold(true); });
+  skipFailedStep([&] { range->font()->setColor(kBlack); });
+  skipFailedStep([&] { range->interior()->setColor(kHeaderFill); });
+}
+
+void writeRows(sheets::Worksheet& sheet, const std::vector<const NetlistEntry*>& written) {
+  int row = 1;
+  for (const NetlistEntry* entry : written) {
+    ++row;
+    const int number = row - 1;
+    const Value cells[] = {number, entry->value, entry->footprint, 1, entry->designator};
+    for (int column = 1; column <= 5; ++column) {
+      skipFailedStep([&] { sheet.cells(row, column)->setValue(cells[column - 1]); });
+    }
+  }
+}
+
+void fitAndFrame(sheets::Worksheet& sheet, int lastRow) {
+  skipFailedStep([&] { sheet.cells()->entireColumn()->autoFit(); });
+  skipFailedStep([&] { sheet.cells()->entireRow()->autoFit(); });
+  std::shared_ptr<sheets::Range> table;
+  skipFailedStep([&] { table = sheet.range(rows("A1", "E", lastRow)); });
+  if (!table) {
+    return;
+  }
+  skipFailedStep([&] { table->borders()->setWeight(sheets::border::Thin); });
+  // Only the line style and colour index are passed: the weight stays the spreadsheet's own.
+  sheets::BorderAroundArguments outline;
+  outline.lineStyle = kOutlineLineStyle;
+  outline.colorIndex = kOutlineColorIndex;
+  skipFailedStep([&] { table->borderAround(outline); });
+}
+
+}  // namespace
+
+NetlistRawPartListResult writeNetlistRawPartList(sheets::Application& app,
+                                                 const std::vector<NetlistEntry>& entries) {
+  // An entry without a designator is no part row; leaving it out keeps every later part.
+  std::vector<const NetlistEntry*> written;
+  written.reserve(entries.size());
+  for (const NetlistEntry& entry : entries) {
+    if (!entry.designator.isEmpty()) {
+      written.push_back(&entry);
+    }
+  }
+  NetlistRawPartListResult result;
+  result.partCount = static_cast<int>(written.size());
+  const int lastRow = result.partCount + 1;
+
+  const std::shared_ptr<sheets::Worksheet> sheet = newRawPartListSheet(app);
+  if (!sheet) {
+    return result;
+  }
+  writeHeader(*sheet);
+  // Text format before any part is written, so that values such as 0805 or 1E3 stay text.
+  skipFailedStep([&] { sheet->range(rows("A1", "F", lastRow))->setNumberFormatLocal("@"); });
+  writeRows(*sheet, written);
+  fitAndFrame(*sheet, lastRow);
+  skipFailedStep([&] { result.partTable = sheet->range(rows("a2", "H", lastRow))->valueTable(); });
+  return result;
+}
+
+}  // namespace partwright::readers

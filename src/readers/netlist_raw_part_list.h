@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/value.h"
+#include "readers/netlist_entry.h"
+
+#include <optional>
+#include <vector>
+
+namespace partwright::automation::sheets {
+class Application;
+}
+
+namespace partwright::readers {
+
+// What writing the netlist raw part list leaves for the conversion.
+struct NetlistRawPartListResult {
+  int partCount = 0;  // the part rows written
+  // The sheet's A2:H(partCount + 1) as written; no value when the sheet could not be read back.
+  std::optional<ValueTable> partTable;
+};
+
+// Writes ENTRIES into sheet 2 of a new workbook of APP as the netlist variant of the raw part
+// list: header "No.", "Comment", "Footprint", "Qty", "Designator" in red, text format, one row per
+// entry numbered from 1 with quantity 1, fitted columns and rows, thin borders and an outline.
+// Entries without a designator are left out, and the rows after them still follow.
+// A spreadsheet call that fails is passed over and the next step runs.
+NetlistRawPartListResult writeNetlistRawPartList(automation::sheets::Application& app,
+                                                 const std::vector<NetlistEntry>& entries);
+
+}  // namespace partwright::readers

@@ -1,0 +1,64 @@
+#include "ui/pads_attachment.h"
+
+#include "automation/automation_error.h"
+#include "automation/desktop.h"
+#include "automation/pads/application.h"
+#include "ui/spreadsheet_attachment.h"
+
+namespace partwright::ui {
+
+namespace {
+
+struct PadsDialog {
+  QString className;
+  QString filter;
+  QString title;
+};
+
+PadsDialog dialogFor(PadsProgram program) {
+  if (program == PadsProgram::Logic) {
+    return {QStringLiteral("PowerLogic.Application"), QStringLiteral("文件类型(*.sch)|*.sch"),
+            QStringLiteral("请选择将要打开的sch文件")};
+  }
+  return {QStringLiteral("Powerpcb.Application"), QStringLiteral("文件类型(*.pcb)|*.pcb"),
+          QStringLiteral("请选择将要打开的pcb文件")};
+}
+
+}  // namespace
+
+PadsAttachment attachPadsForCreate(CommandContext& ctx, PadsProgram program) {
+  const PadsDialog dialog = dialogFor(program);
+  PadsAttachment result;
+  try {
+    result.app = ctx.desktop.getPads(dialog.className);
+    if (result.app) return result;
+  } catch (const automation::AutomationError& error) {
+    if (!error.is(automation::ErrorCode::NotRunning)) return result;
+  }
+
+  result.started = true;
+  try {
+    result.app = ctx.desktop.createPads(dialog.className);
+  } catch (const automation::AutomationError&) {
+    // Skipped: with no program the reader finds no components.
+  }
+  ctx.tool.openedDesignPath = chooseFile(ctx, dialog.filter, dialog.title);
+  if (ctx.tool.openedDesignPath.isEmpty()) {
+    result.cancelled = true;
+    return result;
+  }
+  if (!result.app) return result;
+  try {
+    result.app->setVisible(true);
+  } catch (const automation::AutomationError&) {
+    // Skipped, as every failing call of the attachment.
+  }
+  try {
+    result.app->openDocument(ctx.tool.openedDesignPath);
+  } catch (const automation::AutomationError&) {
+    // Skipped: the reader then finds no open design and gives up with its own message.
+  }
+  return result;
+}
+
+}  // namespace partwright::ui

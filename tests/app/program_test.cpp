@@ -1,0 +1,211 @@
+#include "app/program.h"
+#include "ui/program_exit.h"
+#include "ui/scripted_prompts.h"
+
+#include "../ui/fake_desktop.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace partwright::app {
+namespace {
+
+QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A pick from the list, as the user's click raises it.
+void pick(QComboBox* combo, const QString& text) {
+  const int index = combo->findText(text, Qt::MatchExactly);
+  ASSERT_GE(index, 0) << text.toStdString();
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
+
+struct ProgramFixture : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    settingsPath = dir.filePath("Partwright.txt");
+    qputenv("PARTWRIGHT_SETTINGS", settingsPath.toUtf8());
+    program = std::make_unique<Program>(desktop, prompts, [this] { ++ends; });
+    program->start();
+  }
+  void TearDown() override {
+    program.reset();
+    qunsetenv("PARTWRIGHT_SETTINGS");
+  }
+
+  QTemporaryDir dir;
+  QString settingsPath;
+  testing::FakeDesktop desktop;
+  ui::ScriptedPrompts prompts;
+  int ends = 0;
+  std::unique_ptr<Program> program;
+};
+
+TEST_F(ProgramFixture, StartUpShowsToolWithTheSourceList) {
+  Tool& tool = program->tool();
+  EXPECT_TRUE(tool.isVisible());
+  EXPECT_EQ(tool.windowTitle(), QStringLiteral("Partwright"));
+  EXPECT_EQ(tool.size(), QSize(208, 233));  // 3120 x 3495 twips
+  EXPECT_EQ(tool.Command1->geometry(), QRect(108, 16, 46, 23));
+  QStringList entries;
+  for (int i = 0; i < tool.Combo1->count(); ++i) entries << tool.Combo1->itemText(i);
+  EXPECT_EQ(entries, sourceEntries());
+  EXPECT_EQ(entries.size(), 14);
+  EXPECT_EQ(tool.Combo1->currentText(), QStringLiteral("选择软件"));
+  EXPECT_EQ(tool.Combo1->currentIndex(), -1);
+  EXPECT_EQ(tool.Command4->text(), QStringLiteral("Pads Protel"));
+  EXPECT_TRUE(tool.Timer1->isActive());
+  EXPECT_EQ(tool.Timer1->interval(), 100);
+  // The settings are not read at start.
+  EXPECT_EQ(program->settingsWindowIfCreated(), nullptr);
+  EXPECT_FALSE(QFile::exists(settingsPath));
+}
+
+TEST_F(ProgramFixture, PickingASourceSetsTheCaptionOfCommand4) {
+  Tool& tool = program->tool();
+  const struct {
+    const char* pick;
+    const char* caption;
+  } steps[] = {{"Protel99se", "Protel Ref"}, {"Altium Designer", "Pads Protel"},
+               {"Protel99se", "Protel Ref"}, {"Logic", "Pads Protel"},
+               {"Protel99se", "Protel Ref"}, {"", "Pads Protel"}};
+  for (const auto& step : steps) {
+    pick(tool.Combo1, QString::fromUtf8(step.pick));
+    EXPECT_EQ(tool.Command4->text(), QString::fromUtf8(step.caption)) << step.pick;
+  }
+  // Typing the text without picking it leaves the caption.
+  tool.Combo1->setEditText(QStringLiteral("Protel99se"));
+  EXPECT_EQ(tool.Command4->text(), QStringLiteral("Pads Protel"));
+}
+
+TEST_F(ProgramFixture, CreateWithNoReaderForTheSourceOnlyRefuses) {
+  Tool& tool = program->tool();
+  program->toolState().conversionSkipFlag = QStringLiteral("ON");
+  for (const char* source : {"选择软件", "", "Part Layer", "Part SMT", "logic"}) {
+    tool.Combo1->setEditText(QString::fromUtf8(source));
+    prompts.queueAnswer(ui::Answer::Ok);
+    tool.Command1->click();
+  }
+  ASSERT_EQ(prompts.dialogs().size(), 5u);
+  for (const ui::DialogRecord& dialog : prompts.dialogs()) {
+    EXPECT_EQ(dialog.text, QStringLiteral("请选择对应软件"));
+    EXPECT_EQ(dialog.title, QStringLiteral("Partwright"));
+    EXPECT_EQ(dialog.buttons, ui::Buttons::OK);
+  }
+  EXPECT_TRUE(program->toolState().conversionSkipFlag.isEmpty());
+  EXPECT_FALSE(prompts.failure());
+}
+
+TEST_F(ProgramFixture, ButtonsOfWindowsNotYetBuiltLeaveToolVisible) {
+  Tool& tool = program->tool();
+  for (QPushButton* button : {tool.Command7, tool.Helper, tool.Command6, tool.Compare,
+                              tool.Command2, tool.Command3, tool.Command4, tool.Command5}) {
+    button->click();
+    EXPECT_TRUE(tool.isVisible()) << button->objectName().toStdString();
+  }
+  EXPECT_TRUE(prompts.dialogs().empty());
+}
+
+TEST_F(ProgramFixture, ClosingToolEndsTheProgram) {
+  program->tool().Command8->click();
+  ASSERT_NE(program->settingsWindowIfCreated(), nullptr);
+  EXPECT_TRUE(program->settingsWindowIfCreated()->isVisible());
+  EXPECT_TRUE(program->tool().close());
+  EXPECT_TRUE(program->ended());
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(program->settingsWindowIfCreated()->isVisible());
+  EXPECT_FALSE(program->tool().isVisible());
+  EXPECT_FALSE(program->tool().Timer1->isActive());
+}
+
+TEST_F(ProgramFixture, ProgramExitFromACommandEndsTheProgram) {
+  program->runner().run([] { throw ui::ProgramExit(); });
+  EXPECT_TRUE(program->ended());
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(program->tool().isVisible());
+}
+
+TEST_F(ProgramFixture, TheFirstReadOfASettingLoadsTheSettingsWindowUnseen) {
+  EXPECT_EQ(program->settings().text(Setting::SpreadsheetProgram), QStringLiteral("Excel"));
+  设置* window = program->settingsWindowIfCreated();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(readBytes(settingsPath),
+            QByteArray("Part Type\r\nComment\r\n,\r\n\xE5\x90\xA6\r\n\xE6\x98\xAF\r\nExcel\r\n"));
+  EXPECT_EQ(window->Combo1->currentText(), QStringLiteral("Part Type"));
+  EXPECT_EQ(window->Combo1->count(), 9);
+  EXPECT_EQ(window->Combo1->itemText(5), QStringLiteral("Geomtry Height"));
+  EXPECT_EQ(window->Combo3->count(), 2);
+  EXPECT_EQ(window->Combo5->itemText(1), QStringLiteral("WPS"));
+  EXPECT_EQ(window->Text1->text(), QStringLiteral(","));
+}
+
+TEST_F(ProgramFixture, ConfirmWithYesSavesAndWithNoKeepsTheEditsLive) {
+  设置& window = program->settingsWindow();
+  window.showWindow();
+  const QByteArray original = readBytes(settingsPath);
+
+  window.Combo5->setEditText(QStringLiteral("WPS"));
+  window.Text1->setText(QStringLiteral(";"));
+  prompts.queueAnswer(ui::Answer::No);
+  window.Command2->click();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(program->tool().isVisible());
+  ASSERT_EQ(prompts.dialogs().size(), 1u);
+  EXPECT_EQ(prompts.dialogs()[0].text, QStringLiteral("   是否保存当前设置."));
+  EXPECT_EQ(prompts.dialogs()[0].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(readBytes(settingsPath), original);
+  EXPECT_EQ(program->settings().text(Setting::SpreadsheetProgram), QStringLiteral("WPS"));
+  EXPECT_EQ(program->settings().text(Setting::RefDesSeparator), QStringLiteral(";"));
+
+  prompts.queueAnswer(ui::Answer::Yes);
+  window.Command2->click();
+  EXPECT_EQ(readBytes(settingsPath),
+            QByteArray("Part Type\r\nComment\r\n;\r\n\xE5\x90\xA6\r\n\xE6\x98\xAF\r\nWPS\r\n"));
+}
+
+TEST_F(ProgramFixture, AFailedSaveNamesTheFile) {
+  设置& window = program->settingsWindow();
+  QFile::remove(settingsPath);
+  ASSERT_TRUE(QDir().mkpath(settingsPath));  // a folder where the file should go
+  prompts.queueAnswer(ui::Answer::Yes);
+  prompts.queueAnswer(ui::Answer::Ok);
+  window.Command2->click();
+  ASSERT_EQ(prompts.dialogs().size(), 2u);
+  EXPECT_TRUE(prompts.dialogs()[1].text.contains(settingsPath));
+}
+
+TEST_F(ProgramFixture, CloseBoxAndEnterHideTheSettingsWindowWithoutSaving) {
+  设置& window = program->settingsWindow();
+  const QByteArray original = readBytes(settingsPath);
+  window.showWindow();
+  window.Combo1->setEditText(QStringLiteral("Cost"));
+  EXPECT_FALSE(window.close());  // the close is cancelled
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(program->tool().isVisible());
+  EXPECT_EQ(&program->settingsWindow(), &window);
+  EXPECT_EQ(window.Combo1->currentText(), QStringLiteral("Cost"));
+
+  window.showWindow();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(window.Combo2->lineEdit(), &enter);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.Combo2->count(), 9);  // Enter adds nothing to the list
+  EXPECT_EQ(program->settings().text(Setting::LogicAttribute), QStringLiteral("Cost"));
+  EXPECT_EQ(readBytes(settingsPath), original);
+  EXPECT_TRUE(prompts.dialogs().empty());
+}
+
+}  // namespace
+}  // namespace partwright::app

@@ -1,0 +1,47 @@
+#include "builtin/pads/pads_window.h"
+
+#include "pads_test_support.h"
+
+#include <gtest/gtest.h>
+#include <QItemSelectionModel>
+#include <QTableWidget>
+
+namespace partwright::builtin::pads {
+namespace {
+
+using namespace testing;
+
+TEST(PadsWindow, ListsThePartsAndTakesAPersonsSelection) {
+  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  EXPECT_EQ(program.builtin().window(), nullptr);  // not shown yet
+  program.app->setVisible(true);
+  PadsWindow* window = program.builtin().window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  QTableWidget* table = window->partTable();
+  ASSERT_EQ(table->rowCount(), 3);
+  EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("R2"));
+  EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("Bottom"));
+  EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("Value=10K; Comment=RC0603-10K"));
+  EXPECT_TRUE(table->selectionModel()->isRowSelected(2, QModelIndex()));  // U1
+
+  // A person picks R1 alone.
+  table->selectRow(0);
+  const auto doc = program.document();
+  EXPECT_TRUE(doc->components()->item(QStringLiteral("R1"))->selected());
+  EXPECT_FALSE(doc->components()->item(QStringLiteral("U1"))->selected());
+
+  // A call's change shows once the window refreshes.
+  program.app->setStatusBarText(QStringLiteral("Loading Date,Please Wait!!!"));
+  doc->components()->item(QStringLiteral("R2"))->setSelected(true);
+  window->refreshNow();
+  EXPECT_EQ(window->statusText(), QStringLiteral("Loading Date,Please Wait!!!"));
+  EXPECT_TRUE(table->selectionModel()->isRowSelected(1, QModelIndex()));
+
+  program.app->setVisible(false);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(program.app->visible());
+}
+
+}  // namespace
+}  // namespace partwright::builtin::pads

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+namespace partwright::ui {
+struct DialogRecord;
+}
+
+namespace partwright::script {
+
+// One dialog as the dump shows it.
+QJsonObject dumpDialog(const ui::DialogRecord& record);
+
+// A window and its named controls: visible, and per control what applies of text, checked,
+// enabled, visible, items and rows.
+QJsonObject dumpWindow(QWidget& window);
+
+// Every text file under FOLDER, by its path relative to FOLDER.
+QJsonObject dumpFiles(const QString& folder);
+
+}  // namespace partwright::script
