@@ -14,7 +14,7 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@scripts/run-partwright $(BUILD)/src/partwright
+	@scripts/run-partwright $(BUILD)/src/partwright $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE 'interop|fuzz'

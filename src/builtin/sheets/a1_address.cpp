@@ -97,7 +97,7 @@ QString absoluteAddress(const CellRect& rect) {
   const bool wholeRows = rect.left == 1 && rect.right == MaxColumns;
   if (wholeColumns && !wholeRows)
     return QStringLiteral("$%1:$%2").arg(columnLetters(rect.left), columnLetters(rect.right));
-  if (wholeRows && !wholeColumns) return QStringLiteral("$%1:$%2").arg(rect.top).arg(rect.bottom);
+  if (wholeRows) return QStringLiteral("$%1:$%2").arg(rect.top).arg(rect.bottom);
   if (rect.top == rect.bottom && rect.left == rect.right) return cell(rect.top, rect.left);
   return cell(rect.top, rect.left) + u':' + cell(rect.bottom, rect.right);
 }
