@@ -13,9 +13,42 @@ namespace {
 
 const QString kTotal = QStringLiteral("Total:");
 
-bool matchesAny(const QString& designator, const QStringList& patterns) {
+// A pattern with the characters that any text it matches must contain (those outside brackets
+// and wildcards): a cheap test that spares most full matches.
+struct Pattern {
+  QString text;
+  QString required;
+};
+
+std::vector<Pattern> preparePatterns(const QStringList& patterns) {
+  std::vector<Pattern> prepared;
   for (const QString& pattern : patterns) {
-    if (wildcardMatch(designator, pattern)) return true;
+    Pattern p{pattern, {}};
+    bool inList = false;
+    for (QChar c : pattern) {
+      if (inList) {
+        inList = c != u']';
+      } else if (c == u'[') {
+        inList = true;
+      } else if (c != u'*' && c != u'?' && c != u'#' && !p.required.contains(c)) {
+        p.required += c;
+      }
+    }
+    prepared.push_back(std::move(p));
+  }
+  return prepared;
+}
+
+bool matchesAny(const QString& designator, const std::vector<Pattern>& patterns) {
+  for (const Pattern& pattern : patterns) {
+    bool possible = true;
+    for (QChar c : pattern.required) {
+      if (!designator.contains(c)) {
+        possible = false;
+        break;
+      }
+    }
+    if (possible && wildcardMatch(designator, pattern.text)) return true;
   }
   return false;
 }
@@ -49,8 +82,9 @@ std::optional<BomClassBlock> BomClassifier::takeClass(const ClassPass& pass) {
   std::vector<std::size_t> stillRemaining;
   stillRemaining.reserve(remaining_.size());
   double classQuantity = 0;
+  const std::vector<Pattern> patterns = preparePatterns(pass.patterns);
   for (std::size_t i : remaining_) {
-    if (pass.patterns.isEmpty() || !matchesAny(upperDesignators_[i], pass.patterns)) {
+    if (patterns.empty() || !matchesAny(upperDesignators_[i], patterns)) {
       stillRemaining.push_back(i);
       continue;
     }

@@ -21,13 +21,14 @@ constexpr int kHeaderFill = 16500000;    // RGB(32, 197, 251)
 constexpr int kClassRowFill = 11055358;  // RGB(254, 176, 168); shuchuII finds class rows by it
 
 // The list block as the classification reads it: LastRow rows of A to O from A2.
+// (Only B to E of that block are used.)
 std::vector<ClassifiedPart> readParts(sheets::Worksheet& list, int lastRow) {
   std::vector<ClassifiedPart> parts;
   if (lastRow < 1) return parts;
-  const ValueTable rows = list.range(QStringLiteral("A2"))->resize(lastRow, 15)->valueTable();
+  const ValueTable rows = list.range(QStringLiteral("B2"))->resize(lastRow, 4)->valueTable();
   parts.reserve(static_cast<std::size_t>(rows.rows()));
   for (int r = 1; r <= rows.rows(); ++r) {
-    parts.push_back({rows.at(r, 2), rows.at(r, 3), rows.at(r, 4), rows.at(r, 5)});
+    parts.push_back({rows.at(r, 1), rows.at(r, 2), rows.at(r, 3), rows.at(r, 4)});
   }
   return parts;
 }
@@ -44,14 +45,23 @@ void writeHeader(sheets::Worksheet& report) {
 
 // Text format for the block the lines (and a later Special BOM) fill; a block without cells or
 // beyond the sheet's edge is cut to what exists.
-void setTextBlock(sheets::Worksheet& report, int partCount, int refColumnsPerLine) {
+void setTextBlock(sheets::Worksheet& report, int partCount, int refColumnsPerLine,
+                  TextFormattedBlock alreadyText) {
   const int rows = std::min(partCount, sheets::MaxRows);
   const long long wanted = static_cast<long long>(refColumnsPerLine) + 4;
   const int columns = static_cast<int>(std::min<long long>(wanted, sheets::MaxColumns));
   if (rows < 1 || columns < 1) return;
-  report.range(QStringLiteral("A1"))
-      ->resize(rows, columns)
-      ->setNumberFormatLocal(QStringLiteral("@"));
+  const int doneRows = std::min(rows, std::max(alreadyText.rows, 0));
+  const int doneColumns = std::min(columns, std::max(alreadyText.columns, 0));
+  const QString text = QStringLiteral("@");
+  if (doneRows > 0 && doneColumns < columns) {
+    report.cells(1, doneColumns + 1)
+        ->resize(doneRows, columns - doneColumns)
+        ->setNumberFormatLocal(text);
+  }
+  if (doneRows < rows) {
+    report.cells(doneRows + 1, 1)->resize(rows - doneRows, columns)->setNumberFormatLocal(text);
+  }
 }
 
 ValueTable linesTable(const BomClassBlock& block) {
@@ -71,10 +81,11 @@ ValueTable linesTable(const BomClassBlock& block) {
 }  // namespace
 
 void LeiChuli(sheets::Worksheet& report, BomClassifier& classifier, const QString& className,
-              const QStringList& patterns) {
+              const QStringList& patterns, int& nextRow) {
   const std::optional<BomClassBlock> block = classifier.takeClass({className, patterns});
   if (!block) return;
-  const int titleRow = lastFilledRow(report, 1) + 1;
+  const int titleRow = nextRow;
+  nextRow = titleRow + 1 + static_cast<int>(block->lines.size());
   const auto name = report.cells(titleRow, 1);
   name->setValue(Value(block->name));
   name->font()->setBold(true);
@@ -89,7 +100,9 @@ void LeiChuli(sheets::Worksheet& report, BomClassifier& classifier, const QStrin
   }
 }
 
-void 分类统计(ui::CommandContext& ctx) {
+void 分类统计(ui::CommandContext& ctx) { 分类统计(ctx, TextFormattedBlock{}); }
+
+void 分类统计(ui::CommandContext& ctx, TextFormattedBlock alreadyText) {
   sheets::Application& app = heldSpreadsheet(ctx);
   app.setDisplayAlerts(false);
 
@@ -100,10 +113,12 @@ void 分类统计(ui::CommandContext& ctx) {
   const std::shared_ptr<sheets::Worksheet> report = reportSheet(ctx, 1);
   report->select();
   writeHeader(*report);
-  setTextBlock(*report, ctx.tool.partCount, ctx.tool.refColumnsPerLine);
+  setTextBlock(*report, ctx.tool.partCount, ctx.tool.refColumnsPerLine, alreadyText);
 
+  // Every row a class writes has its column A filled, so the next free row is known from here.
+  int nextRow = lastFilledRow(*report, 1) + 1;
   for (const ClassPass& pass : componentClassPasses(ctx.tool.prefixDigitCount)) {
-    LeiChuli(*report, classifier, pass.name, pass.patterns);
+    LeiChuli(*report, classifier, pass.name, pass.patterns, nextRow);
   }
   app.setDisplayAlerts(true);
 }

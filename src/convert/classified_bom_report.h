@@ -18,9 +18,18 @@ class BomClassifier;
 // the "Total:" row. Leaves sheet 1 the active sheet.
 void 分类统计(ui::CommandContext& ctx);
 
+// The block from A1 that already has the text format on sheet 1 (the conversion sets it before);
+// the classification then formats only the rest of its own block.
+struct TextFormattedBlock {
+  int rows = 0;
+  int columns = 0;
+};
+void 分类统计(ui::CommandContext& ctx, TextFormattedBlock alreadyText);
+
 // One class: takes its parts from the classifier and, when its quantity is at least 1 (or for
-// "Total:"), writes its title row and lines below the last filled cell of column A.
+// "Total:"), writes its title row and lines at NEXTROW, the first row below the last filled cell
+// of column A, and moves NEXTROW below them.
 void LeiChuli(automation::sheets::Worksheet& report, BomClassifier& classifier,
-              const QString& className, const QStringList& patterns);
+              const QString& className, const QStringList& patterns, int& nextRow);
 
 }  // namespace partwright::convert

@@ -16,6 +16,8 @@
 #include "convert/value_rule.h"
 #include "ui/spreadsheet_attachment.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace partwright::convert {
@@ -56,13 +58,33 @@ ValueTable readPartList(sheets::Worksheet& list) {
   return list.range(QStringLiteral("A1"))->resize(lastRow, lastColumn)->valueTable();
 }
 
+// The rule sees the designator only through the letters it contains and begins with; digit
+// runs can stand for each other, so rows of equal values and footprints of one kind of part
+// share one result.
+QString designatorShape(const QString& designator) {
+  QString shape;
+  shape.reserve(designator.size());
+  for (QChar c : designator.toUpper()) {
+    const bool digit = c >= u'0' && c <= u'9';
+    if (!digit || shape.isEmpty() || shape.back() != u'0') shape += digit ? QChar(u'0') : c;
+  }
+  return shape;
+}
+
 void normaliseRows(ui::CommandContext& ctx, ValueTable& table, const ValueTable& asRead) {
   const bool rewrite = ctx.settings.text(Setting::ConvertPartAttribute) == QStringLiteral("是");
+  QHash<QString, ValueRuleResult> results;
+  const QChar unit(u'\x1f');
   for (int r = 2; r <= table.rows(); ++r) {
     for (int c = 7; c <= kReportColumns; ++c) table.at(r, c) = Value();
-    const ValueRuleResult result = applyValueRule(
-        {table.at(r, 2), table.at(r, 3), table.at(r, 5), asRead.at(r, 2), asRead.at(r, 3)},
-        rewrite);
+    const ValueRuleRow row{table.at(r, 2), table.at(r, 3), table.at(r, 5), asRead.at(r, 2),
+                           asRead.at(r, 3)};
+    const QString key = cellText(row.value) + unit + cellText(row.footprint) + unit +
+                        designatorShape(cellText(row.designator)) + unit + cellText(row.readValue) +
+                        unit + cellText(row.readFootprint);
+    auto found = results.find(key);
+    if (found == results.end()) found = results.insert(key, applyValueRule(row, rewrite));
+    const ValueRuleResult& result = *found;
     if (result.value) table.at(r, 2) = Value(*result.value);
     table.at(r, 3) = textOrEmpty(result.footprint);
     if (result.valueChanged) table.at(r, 7) = Value(kYes);
@@ -190,7 +212,7 @@ void 转换(ui::CommandContext& ctx) {
   const std::shared_ptr<sheets::Worksheet> report = reportSheet(ctx, 1);
   report->range(columnsToRow(QStringLiteral("A1"), QStringLiteral("E"), lastRow))
       ->setNumberFormatLocal(QStringLiteral("@"));
-  分类统计(ctx);
+  分类统计(ctx, TextFormattedBlock{lastRow, 5});
   ctx.tool.partTable = ValueTable();
 
   report->setName(QStringLiteral("BOM Report"));
