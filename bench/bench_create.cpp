@@ -13,6 +13,11 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/builtin_programs.h"
+#include "builtin/sheets/cell_format.h"
+#include "builtin/sheets/cell_rect.h"
+#include "builtin/sheets/sheet_model.h"
+#include "builtin/sheets/sheets_application.h"
+#include "builtin/sheets/workbook_model.h"
 #include "common/read_text_file.h"
 #include "common/settings.h"
 #include "common/split_lines.h"
@@ -32,7 +37,9 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -126,10 +133,23 @@ double seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// The finished workbook's cells, to write them again without the program.
-struct SheetCells {
-  QString name;
-  ValueTable values;
+// The finished workbook's cells with their formats, taken from the spreadsheet's model, to write
+// them again without the program.
+struct CellToWrite {
+  int row;
+  int column;
+  Value value;
+  std::size_t format;  // index into FinishedWorkbook::formats; 0 for none
+};
+struct SheetToWrite {
+  std::string name;
+  std::vector<CellToWrite> cells;  // in row order
+  std::map<int, double> widths;
+  std::optional<builtin::sheets::CellRect> autoFilter;
+};
+struct FinishedWorkbook {
+  std::vector<builtin::sheets::CellFormat> formats;
+  std::vector<SheetToWrite> sheets;
 };
 
 struct Run {
@@ -139,22 +159,46 @@ struct Run {
 std::map<int, Run> runs;
 bool saveFailed = false;
 
-std::vector<SheetCells> finishedCells(sheets::Workbook& workbook) {
-  std::vector<SheetCells> result;
-  const auto all = workbook.sheets();
-  for (int i = 1; i <= all->count(); ++i) {
-    const auto sheet = all->item(i);
-    const auto used = sheet->usedRange();
-    const int rows = used->row() + used->rows()->count() - 1;
-    const int columns = used->column() + used->columns()->count() - 1;
-    result.push_back(
-        {sheet->name(), sheet->range(QStringLiteral("A1"))->resize(rows, columns)->valueTable()});
+FinishedWorkbook finishedWorkbook(sheets::Application& app) {
+  auto& engine = dynamic_cast<builtin::sheets::SheetsApplication&>(app);
+  const auto& model =
+      *engine.workbookModels().at(static_cast<std::size_t>(engine.activeWorkbookIndex()));
+  FinishedWorkbook result;
+  for (qsizetype i = 0; i < model.formats().size(); ++i) {
+    result.formats.push_back(model.formats().at(static_cast<builtin::sheets::FormatId>(i)));
+  }
+  for (const auto& sheet : model.sheets()) {
+    SheetToWrite out{sheet->name().toStdString(), {}, sheet->columnWidths(), sheet->autoFilter()};
+    sheet->forEachCell([&](int row, const builtin::sheets::Cell& cell) {
+      out.cells.push_back({row, cell.column, cell.value, cell.format});
+    });
+    result.sheets.push_back(std::move(out));
   }
   return result;
 }
 
+lxw_format* libraryFormat(lxw_workbook* book, const builtin::sheets::CellFormat& cell) {
+  lxw_format* format = workbook_add_format(book);
+  if (cell.numberFormat != QStringLiteral("General")) {
+    format_set_num_format(format, cell.numberFormat.toUtf8().constData());
+  }
+  if (cell.fontSize != 11) format_set_font_size(format, cell.fontSize);
+  if (cell.bold) format_set_bold(format);
+  if (cell.fontColor != 0) format_set_font_color(format, static_cast<lxw_color_t>(cell.fontColor));
+  if (cell.fillColor != builtin::sheets::CellFormat::NoFill) {
+    format_set_pattern(format, LXW_PATTERN_SOLID);
+    format_set_bg_color(format, static_cast<lxw_color_t>(cell.fillColor));
+  }
+  if (cell.wrapText) format_set_text_wrap(format);
+  if (cell.borders.left.present()) format_set_left(format, LXW_BORDER_THIN);
+  if (cell.borders.right.present()) format_set_right(format, LXW_BORDER_THIN);
+  if (cell.borders.top.present()) format_set_top(format, LXW_BORDER_THIN);
+  if (cell.borders.bottom.present()) format_set_bottom(format, LXW_BORDER_THIN);
+  return format;
+}
+
 // Create as the user runs it: the Protel99se reader, the conversion, then Save As .xlsx.
-double timeCreate(const QString& netlist, const QString& output, std::vector<SheetCells>& cells) {
+double timeCreate(const QString& netlist, const QString& output, FinishedWorkbook& finished) {
   ui::ScriptedPrompts prompts;
   prompts.queueFile(netlist, netlist);
   prompts.queueInput(QString());
@@ -173,14 +217,15 @@ double timeCreate(const QString& netlist, const QString& output, std::vector<She
   }
   const double elapsed = seconds(start);
 
-  cells = finishedCells(*desktop.runningSpreadsheet()->activeWorkbook());
+  finished = finishedWorkbook(*desktop.runningSpreadsheet());
   return elapsed;
 }
 
 // The unavoidable work: the file's lines read and cut into parts, and every cell of the finished
-// workbook written with libxlsxwriter, with the text and header formats the sheets carry.
+// workbook written with libxlsxwriter, with the formats the cells carry, the column widths and
+// the filters.
 double timeReference(const QString& netlist, const QString& output,
-                     const std::vector<SheetCells>& cells) {
+                     const FinishedWorkbook& finished) {
   const auto start = std::chrono::steady_clock::now();
   const QStringList lines = splitLines(readTextFile(netlist).text);
   std::vector<std::array<QString, 3>> parts;
@@ -196,24 +241,36 @@ double timeReference(const QString& netlist, const QString& output,
   const QByteArray tmp = QFile::encodeName(QDir::tempPath());
   options.tmpdir = const_cast<char*>(tmp.constData());
   lxw_workbook* book = workbook_new_opt(QFile::encodeName(output).constData(), &options);
-  lxw_format* text = workbook_add_format(book);
-  format_set_num_format(text, "@");
-  lxw_format* header = workbook_add_format(book);
-  format_set_bold(header);
-  format_set_bg_color(header, 0xFBC520);
+  std::vector<lxw_format*> formats(finished.formats.size(), nullptr);
+  for (std::size_t i = 1; i < formats.size(); ++i) {
+    formats[i] = libraryFormat(book, finished.formats[i]);
+  }
   std::string utf8;
-  for (const SheetCells& sheet : cells) {
-    lxw_worksheet* worksheet = workbook_add_worksheet(book, sheet.name.toUtf8().constData());
-    for (int r = 1; r <= sheet.values.rows(); ++r) {
-      for (int c = 1; c <= sheet.values.columns(); ++c) {
-        const Value& v = sheet.values.at(r, c);
-        lxw_format* format = r == 1 ? header : text;
-        if (v.isNumber()) {
-          worksheet_write_number(worksheet, r - 1, c - 1, v.number(), format);
-        } else if (v.isText()) {
-          utf8 = v.text().toStdString();
-          worksheet_write_string(worksheet, r - 1, c - 1, utf8.c_str(), format);
-        }
+  for (const SheetToWrite& sheet : finished.sheets) {
+    lxw_worksheet* worksheet = workbook_add_worksheet(book, sheet.name.c_str());
+    for (const auto& [column, width] : sheet.widths) {
+      worksheet_set_column(worksheet, static_cast<lxw_col_t>(column - 1),
+                           static_cast<lxw_col_t>(column - 1), width, nullptr);
+    }
+    if (sheet.autoFilter) {
+      worksheet_autofilter(worksheet, static_cast<lxw_row_t>(sheet.autoFilter->top - 1),
+                           static_cast<lxw_col_t>(sheet.autoFilter->left - 1),
+                           static_cast<lxw_row_t>(sheet.autoFilter->bottom - 1),
+                           static_cast<lxw_col_t>(sheet.autoFilter->right - 1));
+    }
+    for (const CellToWrite& cell : sheet.cells) {
+      const auto row = static_cast<lxw_row_t>(cell.row - 1);
+      const auto column = static_cast<lxw_col_t>(cell.column - 1);
+      lxw_format* format = formats[cell.format];
+      if (cell.value.isNumber()) {
+        worksheet_write_number(worksheet, row, column, cell.value.number(), format);
+      } else if (cell.value.isText()) {
+        utf8 = cell.value.text().toStdString();
+        worksheet_write_string(worksheet, row, column, utf8.c_str(), format);
+      } else if (cell.value.isBool()) {
+        worksheet_write_boolean(worksheet, row, column, cell.value.boolean(), format);
+      } else if (format != nullptr) {
+        worksheet_write_blank(worksheet, row, column, format);
       }
     }
   }
@@ -227,11 +284,11 @@ void BM_Create(benchmark::State& state) {
   const QString netlist = folder.filePath(QStringLiteral("board.net"));
   writeNetlist(netlist, n);
   for (auto _ : state) {
-    std::vector<SheetCells> cells;
+    FinishedWorkbook finished;
     Run run;
-    run.create = timeCreate(netlist, folder.filePath(QStringLiteral("create.xlsx")), cells);
+    run.create = timeCreate(netlist, folder.filePath(QStringLiteral("create.xlsx")), finished);
     run.reference =
-        timeReference(netlist, folder.filePath(QStringLiteral("reference.xlsx")), cells);
+        timeReference(netlist, folder.filePath(QStringLiteral("reference.xlsx")), finished);
     runs[n] = run;
     state.SetIterationTime(run.create);
     state.counters["reference_s"] = run.reference;

@@ -39,13 +39,18 @@ std::string plainForm(const std::string& digits, int exponent) {
          digits.substr(static_cast<std::size_t>(exponent + 1));
 }
 
+// Appends piece by piece: GCC 12 at -O3 reports a false -Wrestrict on "." + substr(...).
 std::string exponentForm(const std::string& digits, int exponent) {
-  std::string text = digits.substr(0, 1);
-  if (digits.size() > 1) text += "." + digits.substr(1);
-  text += exponent < 0 ? "E-" : "E+";
+  std::string text(1, digits.front());
+  if (digits.size() > 1) {
+    text.push_back('.');
+    text.append(digits, 1, std::string::npos);
+  }
+  text.append(exponent < 0 ? "E-" : "E+");
   const std::string power = std::to_string(std::abs(exponent));
-  if (power.size() < 2) text += '0';
-  return text + power;
+  if (power.size() < 2) text.push_back('0');
+  text.append(power);
+  return text;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr int kBlack = 0;
 constexpr int kOutlineLineStyle = 9;
 constexpr int kOutlineColorIndex = 1;
 
-QString rows(const char* firstCell, const char* lastColumn, int lastRow) {
+QString blockAddress(const char* firstCell, const char* lastColumn, int lastRow) {
   return QStringLiteral("%1:%2%3")
       .arg(QLatin1String(firstCell), QLatin1String(lastColumn))
       .arg(lastRow);
@@ -90,7 +90,7 @@ void fitAndFrame(sheets::Worksheet& sheet, int lastRow) {
   skipFailedStep([&] { sheet.cells()->entireColumn()->autoFit(); });
   skipFailedStep([&] { sheet.cells()->entireRow()->autoFit(); });
   std::shared_ptr<sheets::Range> table;
-  skipFailedStep([&] { table = sheet.range(rows("A1", "E", lastRow)); });
+  skipFailedStep([&] { table = sheet.range(blockAddress("A1", "E", lastRow)); });
   if (!table) {
     return;
   }
@@ -124,10 +124,12 @@ NetlistRawPartListResult writeNetlistRawPartList(sheets::Application& app,
   }
   writeHeader(*sheet);
   // Text format before any part is written, so that values such as 0805 or 1E3 stay text.
-  skipFailedStep([&] { sheet->range(rows("A1", "F", lastRow))->setNumberFormatLocal("@"); });
+  skipFailedStep(
+      [&] { sheet->range(blockAddress("A1", "F", lastRow))->setNumberFormatLocal("@"); });
   writeRows(*sheet, written);
   fitAndFrame(*sheet, lastRow);
-  skipFailedStep([&] { result.partTable = sheet->range(rows("a2", "H", lastRow))->valueTable(); });
+  skipFailedStep(
+      [&] { result.partTable = sheet->range(blockAddress("a2", "H", lastRow))->valueTable(); });
   return result;
 }
 

@@ -186,27 +186,47 @@ void SheetsWindow::applyLayout(const SheetPage& page) {
   }
 }
 
+SheetsWindow::SheetPage SheetsWindow::pageFor(const std::shared_ptr<SheetModel>& sheet) {
+  if (const auto found = views_.find(sheet.get()); found != views_.end()) return found->second;
+  auto* view = new QTableView(this);
+  auto* model = new SheetTableModel(sheet, view);
+  view->setModel(model);
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  const SheetPage page{view, model};
+  applyLayout(page);
+  views_.emplace(sheet.get(), page);
+  return page;
+}
+
 void SheetsWindow::rebuildTabs() {
+  if (!isVisible() && !app_.visible()) {
+    stale_ = true;
+    return;
+  }
+  stale_ = false;
   const FlagGuard guard(syncing_);
+  // Take the sheet views out of the old tabs before the tabs go.
+  for (const BookPage& book : bookPages_) {
+    for (const SheetPage& page : book.pages) page.view->setParent(this);
+  }
   while (books_->count() > 0) {
     QWidget* page = books_->widget(0);
     books_->removeTab(0);
     delete page;
   }
   bookPages_.clear();
+  std::map<const SheetModel*, SheetPage> kept;
   for (const auto& workbook : app_.workbookModels()) {
     auto* sheets = new QTabWidget;
     sheets->setTabPosition(QTabWidget::South);
     BookPage book{workbook.get(), sheets, {}};
     for (const auto& sheet : workbook->sheets()) {
-      auto* view = new QTableView;
-      auto* model = new SheetTableModel(sheet, view);
-      view->setModel(model);
-      view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-      view->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-      book.pages.push_back({view, model});
-      applyLayout(book.pages.back());
-      sheets->addTab(view, sheet->name());
+      const SheetPage page = pageFor(sheet);
+      kept.emplace(sheet.get(), page);
+      book.pages.push_back(page);
+      sheets->addTab(page.view, sheet->name());
+      page.view->show();
     }
     const WorkbookModel* model = workbook.get();
     connect(sheets, &QTabWidget::currentChanged, this,
@@ -214,6 +234,11 @@ void SheetsWindow::rebuildTabs() {
     books_->addTab(sheets, workbook->name());
     bookPages_.push_back(std::move(book));
   }
+  // Views of sheets that were deleted or whose workbook closed.
+  for (const auto& [sheet, page] : views_) {
+    if (!kept.contains(sheet)) delete page.view;
+  }
+  views_ = std::move(kept);
   showActive();
 }
 
@@ -252,16 +277,16 @@ void SheetsWindow::sheetChosen(const WorkbookModel* workbook, int index) {
 }
 
 void SheetsWindow::refresh() {
-  const int book = books_->currentIndex();
-  if (book < 0 || book >= static_cast<int>(bookPages_.size())) return;
-  const BookPage& page = bookPages_[static_cast<size_t>(book)];
-  const int sheet = page.sheets->currentIndex();
-  if (sheet < 0 || sheet >= static_cast<int>(page.pages.size())) return;
-  const SheetPage& shown = page.pages[static_cast<size_t>(sheet)];
-  if (shown.model->refresh()) applyLayout(shown);
+  // A revision check per sheet is all a quiet sheet costs.
+  for (const auto& [sheet, page] : views_) {
+    if (page.model->refresh()) applyLayout(page);
+  }
 }
 
-void SheetsWindow::visibilityChanged(bool visible) { setVisible(visible); }
+void SheetsWindow::visibilityChanged(bool visible) {
+  setVisible(visible);
+  if (visible && stale_) rebuildTabs();
+}
 
 void SheetsWindow::windowStateChanged(int state) {
   namespace sheets = automation::sheets;

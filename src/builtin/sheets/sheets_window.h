@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 class QTabWidget;
@@ -12,6 +14,7 @@ class QTimer;
 
 namespace partwright::builtin::sheets {
 
+class SheetModel;
 class SheetTableModel;
 class SheetsApplication;
 class WorkbookModel;
@@ -35,7 +38,7 @@ class SheetsWindow final : public QMainWindow, public SheetsListener {
   QTabWidget* workbookTabs() const { return books_; }
   // The view of the sheet shown in the workbook tab BOOK, tab SHEET; null when there is none.
   QTableView* sheetView(int book, int sheet) const;
-  // Repaints the shown sheet when it changed; the window also does this on a timer.
+  // Repaints the sheets that changed; the window also does this on a timer.
   void refresh();
 
   // SheetsListener
@@ -60,6 +63,8 @@ class SheetsWindow final : public QMainWindow, public SheetsListener {
 
   void buildMenus();
   void rebuildTabs();
+  // The page of SHEET, kept from an earlier build or made now.
+  SheetPage pageFor(const std::shared_ptr<SheetModel>& sheet);
   void showActive();
   void applyLayout(const SheetPage& page);
   void bookChosen(int index);
@@ -71,6 +76,10 @@ class SheetsWindow final : public QMainWindow, public SheetsListener {
   QTabWidget* books_;
   QTimer* timer_;
   std::vector<BookPage> bookPages_;
+  // Every sheet view by its sheet, so a change of the workbook list keeps the views it can.
+  std::map<const SheetModel*, SheetPage> views_;
+  // The tabs are built only while the window shows; a hidden window only notes the change.
+  bool stale_ = false;
   // Set while the window itself moves the tabs, so the tab signals do not echo to the engine.
   bool syncing_ = false;
 };

@@ -1,0 +1,178 @@
+#include "automation/spreadsheet/spreadsheet.h"
+#include "builtin/sheets/sheet_table_model.h"
+#include "builtin/sheets/sheets_application.h"
+#include "builtin/sheets/sheets_window.h"
+#include "builtin/sheets/workbook_file_formats.h"
+#include "ui/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QFileInfo>
+#include <QFont>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace partwright::builtin::sheets {
+namespace {
+
+class IoSheetsWindow : public ::testing::Test {
+ protected:
+  IoSheetsWindow()
+      : app(SheetsApplication::create(&prompts, std::make_shared<WorkbookFileFormats>())),
+        window(*app) {}
+
+  std::shared_ptr<automation::sheets::Worksheet> addStyledWorkbook() {
+    app->workbooks()->add();
+    auto sheet = app->activeSheet();
+    auto title = sheet->range(QStringLiteral("A1"));
+    title->setValue(Value("BOM"));
+    title->font()->setBold(true);
+    title->interior()->setColor(0x90A0FF);
+    sheet->range(QStringLiteral("A1:C2"))->merge();
+    sheet->range(QStringLiteral("D1"))->setValue(Value(2.5));
+    sheet->range(QStringLiteral("D1"))->setNumberFormat(QStringLiteral("0.00"));
+    sheet->range(QStringLiteral("B1"))->setColumnWidth(30);
+    app->activeWorkbook()->setSaved(false);
+    return sheet;
+  }
+
+  ui::ScriptedPrompts prompts;
+  std::shared_ptr<SheetsApplication> app;
+  SheetsWindow window;
+};
+
+TEST_F(IoSheetsWindow, FollowsTheProgramsVisibleProperty) {
+  EXPECT_FALSE(window.isVisible());
+  app->setVisible(true);
+  EXPECT_TRUE(window.isVisible());
+  app->setVisible(false);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(IoSheetsWindow, ShowsWorkbooksAsTabsOfSheetsWithTheirFormats) {
+  app->setVisible(true);
+  addStyledWorkbook();
+  app->workbooks()->add();
+  window.refresh();  // as the window's timer does
+  ASSERT_EQ(window.workbookTabs()->count(), 2);
+  EXPECT_EQ(window.workbookTabs()->tabText(0), QStringLiteral("Book1"));
+  EXPECT_EQ(window.workbookTabs()->currentIndex(), 1);
+  auto* sheets = static_cast<QTabWidget*>(window.workbookTabs()->widget(0));
+  ASSERT_EQ(sheets->count(), 3);
+  EXPECT_EQ(sheets->tabText(0), QStringLiteral("Sheet1"));
+
+  QTableView* view = window.sheetView(0, 0);
+  ASSERT_NE(view, nullptr);
+  QAbstractItemModel* model = view->model();
+  EXPECT_EQ(model->rowCount(), 1048576);
+  EXPECT_EQ(model->columnCount(), 16384);
+  EXPECT_EQ(model->headerData(27, Qt::Horizontal, Qt::DisplayRole), QStringLiteral("AB"));
+  EXPECT_EQ(model->data(model->index(0, 0), Qt::DisplayRole), QStringLiteral("BOM"));
+  EXPECT_TRUE(model->data(model->index(0, 0), Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(model->data(model->index(0, 0), Qt::BackgroundRole).value<QColor>(),
+            QColor(0xFF, 0xA0, 0x90));
+  EXPECT_EQ(model->data(model->index(0, 3), Qt::DisplayRole), QStringLiteral("2.50"));
+  EXPECT_EQ(view->rowSpan(0, 0), 2);
+  EXPECT_EQ(view->columnSpan(0, 0), 3);
+  EXPECT_EQ(view->horizontalHeader()->sectionSize(1), SheetTableModel::columnPixels(30));
+  EXPECT_EQ(view->horizontalHeader()->sectionSize(2), SheetTableModel::columnPixels(8.43));
+}
+
+TEST_F(IoSheetsWindow, RepaintsWhatCommandsChangeLater) {
+  app->setVisible(true);
+  auto sheet = addStyledWorkbook();
+  sheet->range(QStringLiteral("E5:F6"))->merge();
+  sheet->range(QStringLiteral("E5"))->setValue(Value("later"));
+  window.refresh();
+  QTableView* view = window.sheetView(0, 0);
+  EXPECT_EQ(view->model()->data(view->model()->index(4, 4), Qt::DisplayRole),
+            QStringLiteral("later"));
+  EXPECT_EQ(view->rowSpan(4, 4), 2);
+}
+
+TEST_F(IoSheetsWindow, ChoosingATabMakesItsWorkbookAndSheetActive) {
+  app->setVisible(true);
+  addStyledWorkbook();
+  app->workbooks()->add();
+  window.workbookTabs()->setCurrentIndex(0);
+  EXPECT_EQ(app->activeWorkbook()->name(), QStringLiteral("Book1"));
+  static_cast<QTabWidget*>(window.workbookTabs()->widget(0))->setCurrentIndex(2);
+  EXPECT_EQ(app->activeSheet()->name(), QStringLiteral("Sheet3"));
+  // And the engine's choice moves the tabs.
+  app->workbooks()->item(2)->activate();
+  EXPECT_EQ(window.workbookTabs()->currentIndex(), 1);
+}
+
+TEST_F(IoSheetsWindow, ClosingAChangedWorkbookAsksToSaveIt) {
+  QTemporaryDir dir;
+  app->setVisible(true);
+  addStyledWorkbook();
+  WorkbookModel& book = *app->workbookModels().front();
+
+  prompts.queueAnswer(ui::Answer::Cancel);
+  EXPECT_FALSE(window.closeWorkbook(book));
+  EXPECT_EQ(app->workbooks()->count(), 1);
+  ASSERT_EQ(prompts.dialogs().size(), 1u);
+  EXPECT_EQ(prompts.dialogs()[0].text, QStringLiteral("是否保存对“Book1”的更改？"));
+  EXPECT_EQ(prompts.dialogs()[0].buttons, ui::Buttons::YesNoCancel);
+
+  // Yes on a never-saved workbook asks where to save it.
+  const QString path = dir.filePath(QStringLiteral("saved"));
+  prompts.queueAnswer(ui::Answer::Yes);
+  prompts.queueFile(path, path);
+  EXPECT_TRUE(window.closeWorkbook(book));
+  EXPECT_EQ(app->workbooks()->count(), 0);
+  EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".xlsx")));
+  EXPECT_EQ(window.workbookTabs()->count(), 0);
+}
+
+TEST_F(IoSheetsWindow, FileMenuOpensAndSavesAs) {
+  QTemporaryDir dir;
+  app->setVisible(true);
+  addStyledWorkbook();
+  const QString path = dir.filePath(QStringLiteral("copy.xlsx"));
+  prompts.queueFile(path, path);
+  ASSERT_TRUE(window.saveWorkbookAs(*app->workbookModels().front()));
+  EXPECT_EQ(window.workbookTabs()->tabText(0), QStringLiteral("copy.xlsx"));
+  app->activeWorkbook()->close(false);
+
+  prompts.queueFile(path, path);
+  window.openFile();
+  ASSERT_EQ(app->workbooks()->count(), 1);
+  EXPECT_EQ(app->activeWorkbook()->name(), QStringLiteral("copy.xlsx"));
+  EXPECT_EQ(window.sheetView(0, 0)->columnSpan(0, 0), 3);
+
+  // A file that cannot be read is reported, not opened.
+  const QString bad = dir.filePath(QStringLiteral("bad.csv"));
+  QFile file(bad);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray("\0\0\0", 3));
+  file.close();
+  prompts.queueFile(bad, bad);
+  prompts.queueAnswer(ui::Answer::Ok);
+  window.openFile();
+  EXPECT_EQ(app->workbooks()->count(), 1);
+  EXPECT_EQ(prompts.dialogs().back().icon, ui::Icon::Critical);
+  EXPECT_TRUE(prompts.dialogs().back().text.contains(QStringLiteral("bad.csv")));
+}
+
+TEST_F(IoSheetsWindow, ClosingTheWindowClosesItsWorkbooksUnlessCancelled) {
+  app->setVisible(true);
+  addStyledWorkbook();
+  prompts.queueAnswer(ui::Answer::Cancel);
+  window.close();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(app->workbooks()->count(), 1);
+  prompts.queueAnswer(ui::Answer::No);
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(app->visible());
+  EXPECT_EQ(app->workbooks()->count(), 0);
+}
+
+}  // namespace
+}  // namespace partwright::builtin::sheets
