@@ -1,6 +1,10 @@
 # Shared build rules: every source folder is one library, every test folder one GoogleTest binary.
 
 set(PARTWRIGHT_WARNINGS -Wall -Wextra -Wpedantic)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 at -O3 reports -Wrestrict on plain "text" + std::string (GCC bug 105329).
+  list(APPEND PARTWRIGHT_WARNINGS -Wno-restrict)
+endif()
 if(PARTWRIGHT_WERROR)
   list(APPEND PARTWRIGHT_WARNINGS -Werror)
 endif()

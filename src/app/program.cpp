@@ -3,6 +3,7 @@
 #include "app/create_command.h"
 #include "app/settings_file.h"
 #include "common/program_paths.h"
+#include "ui/show_in_front.h"
 
 #include <QComboBox>
 #include <QTimer>
@@ -29,7 +30,7 @@ void Program::start() { tool_->load(); }
   if (!settingsWindow_) {
     settingsWindow_ = std::make_unique<设置>(
         runner_, prompts_, settingsFilePath(),
-        设置::Hooks{.showTool = [this] { tool_->show(); }, .ending = [this] { return ending_; }});
+        设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); }, .ending = [this] { return ending_; }});
   }
   return *settingsWindow_;
 }

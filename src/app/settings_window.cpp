@@ -2,6 +2,7 @@
 
 #include "app/twips.h"
 #include "ui/command_runner.h"
+#include "ui/plain_combo_box.h"
 #include "ui/prompts.h"
 #include "ui/show_in_front.h"
 
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace partwright::app {
 
@@ -25,16 +28,25 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
   label->setObjectName(QString::fromUtf8(name));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   placeInTwips(label, place);
+  // The layout was drawn for narrower fonts than most systems have: a caption that does not fit
+  // grows its box evenly on both sides (and downwards), so the centred text shows whole.
+  const QSize needed = label->sizeHint();
+  QRect box = label->geometry();
+  if (needed.width() > box.width()) {
+    const int grow = needed.width() - box.width();
+    box.setLeft(std::max(0, box.left() - (grow + 1) / 2));
+    box.setWidth(needed.width());
+  }
+  if (needed.height() > box.height()) box.setHeight(needed.height());
+  label->setGeometry(box);
   return label;
 }
 
 QComboBox* makeCombo(QWidget* parent, const char* name, const QString& text,
-                     const TwipRect& place) {
+                     const TwipRect& place, std::function<void()> onEnter = {}) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QString::fromUtf8(name));
-  combo->setEditable(true);
-  // Enter only hides the window; it must not add the typed text to the list.
-  combo->setInsertPolicy(QComboBox::NoInsert);
+  ui::makePlainEditable(*combo, std::move(onEnter));
   combo->setEditText(text);
   placeInTwips(combo, place);
   return combo;
@@ -70,9 +82,13 @@ QStringList attributeEntries() {
 
 void 设置::build() {
   Label1 = makeLabel(this, "Label1", QStringLiteral("Logic 属性: "), {120, 90, 1095, 195});
-  Combo1 = makeCombo(this, "Combo1", QStringLiteral("Part Type"), {1380, 30, 1335, 300});
+  // Enter in the two attribute lists hides the window, nothing more.
+  const auto hideOnEnter = [this] { hide(); };
+  Combo1 = makeCombo(this, "Combo1", QStringLiteral("Part Type"), {1380, 30, 1335, 300},
+                     hideOnEnter);
   Label2 = makeLabel(this, "Label2", QStringLiteral("Layout 属性:"), {120, 420, 1095, 195});
-  Combo2 = makeCombo(this, "Combo2", QStringLiteral("Comment"), {1380, 360, 1335, 300});
+  Combo2 = makeCombo(this, "Combo2", QStringLiteral("Comment"), {1380, 360, 1335, 300},
+                     hideOnEnter);
   Label3 = makeLabel(this, "Label3", QStringLiteral("定义连接符号:"), {120, 750, 1095, 195});
   Text1 = new QLineEdit(QStringLiteral(","), this);
   Text1->setObjectName(QStringLiteral("Text1"));
@@ -93,9 +109,6 @@ void 设置::build() {
   placeInTwips(Command2, {900, 2130, 975, 375});
 
   connect(Command2, &QPushButton::clicked, this, [this] { runner_.run([this] { confirm(); }); });
-  for (QComboBox* combo : {Combo1, Combo2}) {
-    connect(combo->lineEdit(), &QLineEdit::returnPressed, this, [this] { hide(); });
-  }
 }
 
 void 设置::load() {
@@ -111,6 +124,7 @@ void 设置::load() {
   const auto fill = [](QComboBox* combo, const QStringList& entries) {
     const QString text = combo->currentText();
     combo->addItems(entries);
+    ui::fitListToEntries(*combo);
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
   };

@@ -1,8 +1,10 @@
 #include "app/tool_window.h"
 
 #include "app/twips.h"
+#include "ui/plain_combo_box.h"
 #include "ui/show_in_front.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -20,6 +22,13 @@ namespace {
 
 constexpr TwipRect kClientArea{0, 0, 3120, 3495};
 
+// Frames draw their caption in the top line, so that the controls placed just under it (the
+// source list, Create, BOM) sit inside the frame and not on its border.
+const char* const kFrameStyle =
+    "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 5px;"
+    " padding: 0 2px; }";
+
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
                         const TwipRect& place) {
   auto* button = new QPushButton(caption, parent);
@@ -33,6 +42,7 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption,
                      const TwipRect& place) {
   auto* frame = new QGroupBox(caption, parent);
   frame->setObjectName(QString::fromUtf8(name));
+  frame->setStyleSheet(QString::fromLatin1(kFrameStyle));
   placeInTwips(frame, place);
   return frame;
 }
@@ -40,6 +50,7 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption,
 // Moving windows and reading the cursor work on X11 only; elsewhere (Wayland, offscreen) the
 // docking rule would act on made-up positions.
 bool platformCanDock() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 
 }  // namespace
 
@@ -84,8 +95,8 @@ void Tool::build() {
   // The source list sits on the window itself, over the area of Frame1.
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
-  Combo1->setEditable(true);
-  Combo1->setInsertPolicy(QComboBox::NoInsert);
+  // Enter has no handler here: only a pick from the list switches the caption of Command4.
+  ui::makePlainEditable(*Combo1);
   placeInTwips(Combo1, {240, 300, 1275, 300});
   Combo1->raise();
 
@@ -135,6 +146,7 @@ void Tool::load() {
   // is changed.
   Combo1->clear();
   Combo1->addItems(sourceEntries());
+  ui::fitListToEntries(*Combo1);
   Combo1->setCurrentIndex(-1);
   Combo1->setEditText(QStringLiteral("选择软件"));
   Timer1->start();
@@ -158,7 +170,14 @@ void Tool::applyDockChange(const DockChange& change) {
     if (change.top) top_ = *change.top;
     movePixelsFromTwips();
   }
-  if (change.bringToFront) ui::showInFront(*this);
+  if (change.bringToFront && mayComeToFront()) ui::showInFront(*this);
+}
+
+bool Tool::mayComeToFront() {
+  // Raising the window every tick would bury an open drop-down list (its own source list's
+  // among them) or a message box under it.
+  return QApplication::activePopupWidget() == nullptr &&
+         QApplication::activeModalWidget() == nullptr;
 }
 
 DockInput Tool::dockInput() const {

@@ -50,9 +50,12 @@ class Tool final : public QWidget {
   float leftTwips() const { return left_; }
   float topTwips() const { return top_; }
   void setPlaceTwips(float left, float top);
-  // Left and Top as they would be after applying CHANGE.
+  // Applies one tick's result: the new Left or Top, and the return to the front.
   void applyDockChange(const DockChange& change);
   DockInput dockInput() const;
+  // False while a drop-down list or a modal dialog is open: the docking rule then moves the
+  // window but leaves the stacking order alone.
+  static bool mayComeToFront();
 
   QGroupBox* Frame1;
   QGroupBox* Frame2;

@@ -81,11 +81,17 @@ ValueTable linesTable(const BomClassBlock& block) {
 }  // namespace
 
 void LeiChuli(sheets::Worksheet& report, BomClassifier& classifier, const QString& className,
-              const QStringList& patterns, int& nextRow) {
+              const QStringList& patterns, ReportCursor& cursor) {
   const std::optional<BomClassBlock> block = classifier.takeClass({className, patterns});
   if (!block) return;
-  const int titleRow = nextRow;
-  nextRow = titleRow + 1 + static_cast<int>(block->lines.size());
+  const int titleRow = cursor.nextRow;
+  cursor.nextRow = titleRow + 1 + static_cast<int>(block->lines.size());
+  const int lastRow = cursor.nextRow - 1;
+  if (lastRow > cursor.textRows) {
+    const int from = std::max(titleRow, cursor.textRows + 1);
+    report.cells(from, 1)->resize(lastRow - from + 1, 5)->setNumberFormatLocal(QStringLiteral("@"));
+    cursor.textRows = lastRow;
+  }
   const auto name = report.cells(titleRow, 1);
   name->setValue(Value(block->name));
   name->font()->setBold(true);
@@ -116,9 +122,10 @@ void 分类统计(ui::CommandContext& ctx, TextFormattedBlock alreadyText) {
   setTextBlock(*report, ctx.tool.partCount, ctx.tool.refColumnsPerLine, alreadyText);
 
   // Every row a class writes has its column A filled, so the next free row is known from here.
-  int nextRow = lastFilledRow(*report, 1) + 1;
+  ReportCursor cursor{lastFilledRow(*report, 1) + 1,
+                      alreadyText.columns >= 5 ? alreadyText.rows : 0};
   for (const ClassPass& pass : componentClassPasses(ctx.tool.prefixDigitCount)) {
-    LeiChuli(*report, classifier, pass.name, pass.patterns, nextRow);
+    LeiChuli(*report, classifier, pass.name, pass.patterns, cursor);
   }
   app.setDisplayAlerts(true);
 }

@@ -26,10 +26,18 @@ struct TextFormattedBlock {
 };
 void 分类统计(ui::CommandContext& ctx, TextFormattedBlock alreadyText);
 
+// Where the next class goes: the first row below the last filled cell of column A, and the rows
+// from 1 whose columns A to E already have the text format.
+struct ReportCursor {
+  int nextRow = 2;
+  int textRows = 0;
+};
+
 // One class: takes its parts from the classifier and, when its quantity is at least 1 (or for
-// "Total:"), writes its title row and lines at NEXTROW, the first row below the last filled cell
-// of column A, and moves NEXTROW below them.
+// "Total:"), writes its title row and lines at the cursor and moves it below them. Rows beyond
+// the text-formatted block get the text format first, so that values such as 047 or 1E3 stay
+// as they were read.
 void LeiChuli(automation::sheets::Worksheet& report, BomClassifier& classifier,
-              const QString& className, const QStringList& patterns, int& nextRow);
+              const QString& className, const QStringList& patterns, ReportCursor& cursor);
 
 }  // namespace partwright::convert

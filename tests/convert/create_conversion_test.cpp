@@ -126,6 +126,21 @@ TEST_F(CreateConversion, LongDesignatorListsLeaveTheTextFormat) {
   EXPECT_EQ(report->range(QStringLiteral("E4"))->numberFormatLocal(), QStringLiteral("G/通用格式"));
 }
 
+TEST_F(CreateConversion, BomRowsBelowTheListKeepTextValues) {
+  // Four classes of one part give ten report rows for a list of four: the lines below row 5
+  // still keep the value "047" as text.
+  writeNetlistList(
+      {{"047", "DIP", "U1"}, {"047", "A", "R1"}, {"047", "B", "C1"}, {"047", "C", "L1"}});
+  转换(ctx_);
+
+  auto report = sheet(1);
+  EXPECT_EQ(report->range(QStringLiteral("A8"))->value(), Value("Inductance"));
+  EXPECT_EQ(report->range(QStringLiteral("B9"))->value(), Value("047"));
+  EXPECT_EQ(report->range(QStringLiteral("B9"))->numberFormat(), QStringLiteral("@"));
+  EXPECT_EQ(report->range(QStringLiteral("D10"))->value(), Value(4));
+  EXPECT_EQ(report->range(QStringLiteral("B11"))->numberFormat(), QStringLiteral("General"));
+}
+
 TEST_F(CreateConversion, LogicSourceKeepsPartTypeAndReaderOrder) {
   // The PADS Logic variant: F holds the attribute; no designator order, so equal values keep
   // the components' order.

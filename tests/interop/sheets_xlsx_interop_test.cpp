@@ -35,9 +35,9 @@ QString ensureOffice() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DEBIAN_FRONTEND"), QStringLiteral("noninteractive"));
   apt.setProcessEnvironment(environment);
-  apt.start(QStringLiteral("apt-get"), {QStringLiteral("install"), QStringLiteral("-y"),
-                                        QStringLiteral("--no-install-recommends"),
-                                        QStringLiteral("libreoffice-calc")});
+  apt.start(QStringLiteral("apt-get"),
+            {QStringLiteral("install"), QStringLiteral("-y"),
+             QStringLiteral("--no-install-recommends"), QStringLiteral("libreoffice-calc")});
   apt.waitForFinished(15 * 60 * 1000);
   return findOffice();
 }
@@ -71,6 +71,8 @@ std::unique_ptr<WorkbookModel> reportWorkbook() {
   report->setCell(3, 5, Value("R1,R2 \"x\""), FormatTable::DefaultId);
   report->setCell(4, 1, Value(true), FormatTable::DefaultId);
   report->setCell(4, 4, Value(-1234567.25), FormatTable::DefaultId);
+  report->setCell(5, 1, Value("Total:"), FormatTable::DefaultId);  // below the filter
+  report->setCell(5, 2, Value("tab\there _x0041_"), FormatTable::DefaultId);
   report->setAutoFilter(CellRect{2, 1, 4, 5});
   report->setColumnWidth(5, 30);
   for (int row = 1; row <= 200; ++row) {
@@ -101,14 +103,15 @@ bool sameValue(const Value& value, const QString& exported) {
 // Runs LibreOffice's converter on PATH into OUTDIR; the output it printed.
 QString convertWithOffice(const QString& path, const QString& filter, const QString& outdir) {
   const QString office = ensureOffice();
-  EXPECT_FALSE(office.isEmpty()) << "soffice is missing and libreoffice-calc could not be installed";
+  EXPECT_FALSE(office.isEmpty())
+      << "soffice is missing and libreoffice-calc could not be installed";
   if (office.isEmpty()) return {};
   QProcess convert;
   // A profile of its own, so a running office or a first-start wizard cannot interfere.
   const QString profile = QUrl::fromLocalFile(outdir + QStringLiteral("/profile")).toString();
-  convert.start(office, {QStringLiteral("-env:UserInstallation=") + profile,
-                         QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
-                         QStringLiteral("--outdir"), outdir, path});
+  convert.start(office,
+                {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                 QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outdir, path});
   EXPECT_TRUE(convert.waitForFinished(5 * 60 * 1000));
   EXPECT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
   return QString::fromLocal8Bit(convert.readAllStandardOutput());
@@ -121,7 +124,8 @@ TEST(SheetsXlsxInterop, LibreOfficeReadsTheSameValues) {
   XlsxWriter::write(*workbook, path);
   const QString output = convertWithOffice(
       path,
-      QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"),
+      QStringLiteral(
+          "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"),
       dir.path());
 
   for (const auto& sheet : workbook->sheets()) {

@@ -309,7 +309,10 @@ void Session::actionStep(const Step& step) {
     writeDump(resolve(a[0]));
   } else if (name == QLatin1String("close")) {
     want(1);
-    windowNamed(a[0]).close();
+    QWidget& window = windowNamed(a[0]);
+    // A hidden window shows no close box to a person.
+    if (!window.isVisible()) fail(QStringLiteral("window %1 is not visible").arg(a[0]));
+    window.close();
   } else if (name == QLatin1String("pick")) {
     want(2);
     QWidget& control = controlNamed(a[0]);

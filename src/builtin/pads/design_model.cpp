@@ -1,5 +1,7 @@
 #include "builtin/pads/design_model.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,24 +33,21 @@ class BoundsBuilder {
 }  // namespace
 
 std::shared_ptr<ComponentData> DesignModel::findComponent(const QString& name) const {
-  for (const auto& c : components) {
-    if (c->name == name) return c;
-  }
-  return nullptr;
+  return componentIndex_.find(components, name);
+}
+
+void DesignModel::renameComponent(ComponentData& component, const QString& name) {
+  const QString oldName = component.name;
+  component.name = name;
+  componentIndex_.renamed(oldName, name);
 }
 
 std::shared_ptr<NetData> DesignModel::findNet(const QString& name) const {
-  for (const auto& n : nets) {
-    if (n->name == name) return n;
-  }
-  return nullptr;
+  return netIndex_.find(nets, name);
 }
 
 std::shared_ptr<JumperData> DesignModel::findJumper(const QString& name) const {
-  for (const auto& j : jumpers) {
-    if (j->name == name) return j;
-  }
-  return nullptr;
+  return jumperIndex_.find(jumpers, name);
 }
 
 std::shared_ptr<LayerData> DesignModel::findLayer(int number) const {
@@ -84,8 +83,12 @@ std::optional<std::pair<std::shared_ptr<ComponentData>, int>> DesignModel::findP
 
 QStringList DesignModel::decalNames() const {
   QStringList names;
+  QSet<QString> seen;
   for (const auto& c : components) {
-    if (!names.contains(c->decal)) names.append(c->decal);
+    if (!seen.contains(c->decal)) {
+      seen.insert(c->decal);
+      names.append(c->decal);
+    }
   }
   return names;
 }

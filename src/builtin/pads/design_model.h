@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builtin/pads/design_data.h"
+#include "builtin/pads/name_index.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,8 @@ class DesignModel {
   bool isSchematic() const { return kind == DesignKind::Schematic; }
 
   std::shared_ptr<ComponentData> findComponent(const QString& name) const;
+  // Gives the part its new name and keeps the look-up by name in step.
+  void renameComponent(ComponentData& component, const QString& name);
   std::shared_ptr<NetData> findNet(const QString& name) const;
   std::shared_ptr<JumperData> findJumper(const QString& name) const;
   std::shared_ptr<LayerData> findLayer(int number) const;
@@ -73,6 +76,11 @@ class DesignModel {
   Bounds sheetBounds() const;
   // Sets the view to the box, padded by 100 mils, and derives the zoom from its size.
   void fitView(const Bounds& box);
+
+ private:
+  NameIndex<ComponentData> componentIndex_;
+  NameIndex<NetData> netIndex_;
+  NameIndex<JumperData> jumperIndex_;
 };
 
 // "U1-A", "U1-B": the name of a part's gate (index from 0).

@@ -8,14 +8,25 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace partwright::builtin::pads {
 
-// A collection over the design: `list` gives the members in order when asked (so a live
-// collection follows the design, a snapshot holds a fixed list), `find` looks a member up by
+// Whether the members of a collection can change while a caller holds it.
+enum class Membership {
+  // Parts, nets, pins, jumpers, layers, sheets and vias are neither added nor removed by any
+  // call, and a snapshot is fixed by definition: the list is made once, on first use, so that a
+  // walk by position costs one list, not one per step.
+  Fixed,
+  // The decals follow the parts' decals, which a macro changes: the list is made at every use.
+  Live,
+};
+
+// A collection over the design: `list` gives the members in order, `find` looks a member up by
 // name, and `at`, when given, replaces the look-up by position (Layers take a layer number).
+// The members are the design's own objects, so what they read is always current.
 template <class T>
 class ModelCollection final : public automation::pads::Collection<T> {
  public:
@@ -23,27 +34,29 @@ class ModelCollection final : public automation::pads::Collection<T> {
   using Find = std::function<std::shared_ptr<T>(const QString&)>;
   using At = std::function<std::shared_ptr<T>(int)>;
 
-  ModelCollection(DesignContext context, QString callName, List list, Find find, At at = {})
+  ModelCollection(DesignContext context, QString callName, List list, Find find, At at = {},
+                  Membership membership = Membership::Fixed)
       : context_(std::move(context)),
         callName_(std::move(callName)),
         list_(std::move(list)),
         find_(std::move(find)),
-        at_(std::move(at)) {}
+        at_(std::move(at)),
+        membership_(membership) {}
 
   int count() override {
     context_.read(callName_ + QStringLiteral(".Count"));
-    return static_cast<int>(list_().size());
+    return static_cast<int>(members().size());
   }
 
   std::shared_ptr<T> item(int index) override {
     context_.read(callName_ + QStringLiteral(".Item"), {index});
     if (at_) return at_(index);
-    const auto members = list_();
-    if (index < 1 || index > static_cast<int>(members.size())) {
+    const auto& all = members();
+    if (index < 1 || index > static_cast<int>(all.size())) {
       throw automation::AutomationError(automation::ErrorCode::NoSuchItem,
                                         QStringLiteral("Subscript out of range"));
     }
-    return members[static_cast<size_t>(index - 1)];
+    return all[static_cast<size_t>(index - 1)];
   }
 
   std::shared_ptr<T> item(const QString& name) override {
@@ -52,11 +65,18 @@ class ModelCollection final : public automation::pads::Collection<T> {
   }
 
  private:
+  const std::vector<std::shared_ptr<T>>& members() {
+    if (membership_ == Membership::Live || !members_) members_ = list_();
+    return *members_;
+  }
+
   DesignContext context_;
   QString callName_;
   List list_;
   Find find_;
   At at_;
+  Membership membership_;
+  std::optional<std::vector<std::shared_ptr<T>>> members_;
 };
 
 }  // namespace partwright::builtin::pads

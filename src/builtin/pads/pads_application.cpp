@@ -85,15 +85,29 @@ std::shared_ptr<DesignModel> PadsApplication::requireDocument(const QString& cal
   return model;
 }
 
-QString PadsApplication::resolveMacroFile(const QString& file) const {
-  // The program names its macro file in the Windows form, "<DefaultFilePath>\temp.MCR": take the
-  // backslash as a folder separator, and the file name without regard to case.
-  const QFileInfo info(
-      QDir::fromNativeSeparators(QString(file).replace(QLatin1Char('\\'), QLatin1Char('/'))));
+namespace {
+
+// The file of that name in its folder, the name compared without regard to case; "" when none.
+QString findWithoutCase(const QFileInfo& info) {
   if (info.exists()) return info.filePath();
   const QDir folder = info.dir();
   for (const QString& entry : folder.entryList(QDir::Files)) {
     if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0) return folder.filePath(entry);
+  }
+  return {};
+}
+
+}  // namespace
+
+QString PadsApplication::resolveMacroFile(const QString& file) const {
+  // The program names its macro file in the Windows form, "<DefaultFilePath>\temp.MCR", and the
+  // name's case may differ from the file's. The backslash is taken as a folder separator; a
+  // file written under the very name given (a backslash being a plain character in a file name
+  // here) is found as well.
+  const QString asFolders = QString(file).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  for (const QString& candidate : {asFolders, file}) {
+    const QString found = findWithoutCase(QFileInfo(candidate));
+    if (!found.isEmpty()) return found;
   }
   throw AutomationError(ErrorCode::Refused, QStringLiteral("Macro file not found: %1").arg(file));
 }

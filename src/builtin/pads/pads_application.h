@@ -29,6 +29,8 @@ class PadsApplication final : public automation::pads::Application {
 
   PadsProgramKind kind() const { return core_->kind(); }
   CallLog& callLog() { return core_->log(); }
+  // The program's state as it is, read without a call (what the dump shows).
+  const ProgramCore& state() const { return *core_; }
   // The open design, or null.
   std::shared_ptr<DesignModel> design() const { return core_->document(); }
   // Opens the file without going through the call log (the session's own start-up).

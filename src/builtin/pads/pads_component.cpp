@@ -64,7 +64,7 @@ void PadsComponent::setName(const QString& name) {
     throw AutomationError(ErrorCode::Refused,
                           QStringLiteral("Part Number: %1 Already In Use").arg(name));
   }
-  component_->name = name;
+  context_.model->renameComponent(*component_, name);
   context_.changed();
 }
 

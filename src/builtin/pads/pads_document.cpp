@@ -144,7 +144,7 @@ CollectionPtr<ap::Decal> PadsDocument::decals() {
     return std::make_shared<PadsDecal>(context, name);
   };
   return std::make_shared<ModelCollection<ap::Decal>>(context_, QStringLiteral("Decals"), list,
-                                                      find);
+                                                      find, nullptr, Membership::Live);
 }
 
 CollectionPtr<ap::Via> PadsDocument::vias() {

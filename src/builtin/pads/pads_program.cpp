@@ -27,6 +27,8 @@ QJsonObject dumpDesign(automation::pads::Application& app) {
   QJsonObject json = model ? DesignDump::design(*model)
                            : QJsonObject{{QStringLiteral("file"), QJsonValue()},
                                          {QStringLiteral("components"), QJsonArray()}};
+  json.insert(QStringLiteral("visible"), builtin->state().visible);
+  json.insert(QStringLiteral("statusBarText"), builtin->state().statusBarText);
   json.insert(QStringLiteral("calls"), builtin->callLog().toJson());
   return json;
 }

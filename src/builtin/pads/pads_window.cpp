@@ -64,6 +64,7 @@ QString PadsWindow::statusText() const { return status_->text(); }
 void PadsWindow::closeEvent(QCloseEvent* event) {
   core_->visible = false;
   event->accept();
+  core_->changed();
 }
 
 void PadsWindow::scheduleRefresh() {
@@ -77,7 +78,9 @@ void PadsWindow::refreshNow() {
   const QScopedValueRollback<bool> guard(filling_, true);
   status_->setText(core_->statusBarText);
   const auto model = core_->document();
-  title_->setText(model ? model->name : tr("(no design open)"));
+  // Without a window manager there is no title bar, so the program names itself here too.
+  title_->setText(core_->programName() + QStringLiteral(": ") +
+                  (model ? model->name : tr("(no design open)")));
   if (!model) {
     table_->setRowCount(0);
     return;
@@ -87,7 +90,9 @@ void PadsWindow::refreshNow() {
 
 void PadsWindow::fillRows(const DesignModel& model) {
   table_->setRowCount(static_cast<int>(model.components.size()));
-  table_->clearSelection();
+  // One selection change for all rows: selecting row by row costs a change (and a merge of the
+  // ranges) per selected part.
+  QItemSelection selected;
   for (int row = 0; row < table_->rowCount(); ++row) {
     const auto& component = *model.components[static_cast<size_t>(row)];
     const QStringList cells{component.name, component.decal, placeOf(model, component),
@@ -101,10 +106,12 @@ void PadsWindow::fillRows(const DesignModel& model) {
       item->setText(cells[column]);
     }
     if (model.isSelected(component)) {
-      table_->selectionModel()->select(table_->model()->index(row, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      const QModelIndex first = table_->model()->index(row, 0);
+      selected.select(first, first);
     }
   }
+  table_->selectionModel()->select(
+      selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void PadsWindow::takeSelectionFromTable() {

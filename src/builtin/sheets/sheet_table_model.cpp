@@ -17,7 +17,9 @@ namespace {
 
 namespace align = automation::sheets::align;
 
-QColor toColor(int color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+QColor toColor(int color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
 
 Qt::Alignment horizontalOf(const CellFormat& format, const Value& value) {
   switch (format.horizontalAlignment) {
@@ -110,7 +112,8 @@ bool SheetTableModel::refresh() {
 
 int SheetTableModel::columnPixels(double width) {
   if (width <= 0) return 0;
-  return width < 1 ? static_cast<int>(std::lround(width * 12)) : static_cast<int>(std::lround(width * 7 + 5));
+  return width < 1 ? static_cast<int>(std::lround(width * 12))
+                   : static_cast<int>(std::lround(width * 7 + 5));
 }
 
 int SheetTableModel::rowPixels(double points) {

@@ -4,6 +4,7 @@
 #include "automation/spreadsheet/sheet_constants.h"
 #include "builtin/sheets/sheet_table_model.h"
 #include "builtin/sheets/sheets_application.h"
+#include "ui/command_runner.h"
 #include "ui/prompts.h"
 
 #include <QCloseEvent>
@@ -46,11 +47,16 @@ SheetsWindow::SheetsWindow(SheetsApplication& app)
   books_->setDocumentMode(true);
   setCentralWidget(books_);
   buildMenus();
-  connect(books_, &QTabWidget::currentChanged, this, [this](int index) { bookChosen(index); });
+  connect(books_, &QTabWidget::currentChanged, this,
+          [this](int index) { guarded([this, index] { bookChosen(index); }); });
   connect(books_, &QTabWidget::tabCloseRequested, this, [this](int index) {
-    if (index >= 0 && index < static_cast<int>(bookPages_.size())) {
-      closeWorkbook(const_cast<WorkbookModel&>(*bookPages_[static_cast<size_t>(index)].workbook));
-    }
+    guarded([this, index] {
+      if (index < 0 || index >= static_cast<int>(bookPages_.size())) return;
+      const WorkbookModel* shown = bookPages_[static_cast<size_t>(index)].workbook;
+      for (const auto& workbook : app_.workbookModels()) {
+        if (workbook.get() == shown) closeWorkbook(*workbook);
+      }
+    });
   });
   connect(timer_, &QTimer::timeout, this, [this] { refresh(); });
   timer_->start(250);
@@ -65,22 +71,42 @@ SheetsWindow::~SheetsWindow() {
 
 void SheetsWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addAction(QStringLiteral("&Open..."), this, [this] { openFile(); });
+  file->addAction(QStringLiteral("&Open..."), this, [this] { guarded([this] { openFile(); }); });
   file->addAction(QStringLiteral("&Save"), this, [this] {
-    if (WorkbookModel* workbook = currentWorkbook()) saveWorkbook(*workbook);
+    guarded([this] {
+      if (WorkbookModel* workbook = currentWorkbook()) saveWorkbook(*workbook);
+    });
   });
   file->addAction(QStringLiteral("Save &As..."), this, [this] {
-    if (WorkbookModel* workbook = currentWorkbook()) saveWorkbookAs(*workbook);
+    guarded([this] {
+      if (WorkbookModel* workbook = currentWorkbook()) saveWorkbookAs(*workbook);
+    });
   });
   file->addSeparator();
   file->addAction(QStringLiteral("&Close"), this, [this] {
-    if (WorkbookModel* workbook = currentWorkbook()) closeWorkbook(*workbook);
+    guarded([this] {
+      if (WorkbookModel* workbook = currentWorkbook()) closeWorkbook(*workbook);
+    });
   });
+}
+
+void SheetsWindow::guarded(const std::function<void()>& command) {
+  if (ui::Prompts* prompts = app_.prompts()) {
+    // The spreadsheet's own window never ends Partwright.
+    ui::CommandRunner(*prompts, {}).run(command);
+    return;
+  }
+  try {
+    command();
+  } catch (...) {
+    // Without prompts there is nobody to tell; the window goes on.
+  }
 }
 
 void SheetsWindow::showError(const QString& text) {
   if (ui::Prompts* prompts = app_.prompts()) {
-    prompts->message({.text = text, .title = QStringLiteral("Partwright"), .icon = ui::Icon::Critical});
+    prompts->message(
+        {.text = text, .title = QStringLiteral("Partwright"), .icon = ui::Icon::Critical});
   }
 }
 
@@ -128,11 +154,11 @@ bool SheetsWindow::closeWorkbook(WorkbookModel& workbook) {
   if (workbook.changed()) {
     ui::Prompts* prompts = app_.prompts();
     if (prompts == nullptr) return false;  // nobody to ask: keep the changes
-    const ui::Answer answer = prompts->message(
-        {.text = QStringLiteral("是否保存对“%1”的更改？").arg(workbook.name()),
-         .title = QStringLiteral("Partwright"),
-         .buttons = ui::Buttons::YesNoCancel,
-         .icon = ui::Icon::Exclamation});
+    const ui::Answer answer =
+        prompts->message({.text = QStringLiteral("是否保存对“%1”的更改？").arg(workbook.name()),
+                          .title = QStringLiteral("Partwright"),
+                          .buttons = ui::Buttons::YesNoCancel,
+                          .icon = ui::Icon::Exclamation});
     if (answer == ui::Answer::Cancel) return false;
     if (answer == ui::Answer::Yes && !saveWorkbook(workbook)) return false;
   }
@@ -142,12 +168,17 @@ bool SheetsWindow::closeWorkbook(WorkbookModel& workbook) {
 
 void SheetsWindow::closeEvent(QCloseEvent* event) {
   // Closing the program's window closes its workbooks, each asked about as on its own.
-  while (!app_.workbookModels().empty()) {
-    const auto workbook = app_.workbookModels().front();
-    if (!closeWorkbook(*workbook)) {
-      event->ignore();
-      return;
+  bool closed = false;
+  guarded([this, &closed] {
+    while (!app_.workbookModels().empty()) {
+      const auto workbook = app_.workbookModels().front();
+      if (!closeWorkbook(*workbook)) return;
     }
+    closed = true;
+  });
+  if (!closed) {
+    event->ignore();
+    return;
   }
   event->accept();
   app_.setVisible(false);
@@ -226,11 +257,11 @@ void SheetsWindow::rebuildTabs() {
       kept.emplace(sheet.get(), page);
       book.pages.push_back(page);
       sheets->addTab(page.view, sheet->name());
-      page.view->show();
     }
     const WorkbookModel* model = workbook.get();
-    connect(sheets, &QTabWidget::currentChanged, this,
-            [this, model](int index) { sheetChosen(model, index); });
+    connect(sheets, &QTabWidget::currentChanged, this, [this, model](int index) {
+      guarded([this, model, index] { sheetChosen(model, index); });
+    });
     books_->addTab(sheets, workbook->name());
     bookPages_.push_back(std::move(book));
   }

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -62,6 +63,8 @@ class SheetsWindow final : public QMainWindow, public SheetsListener {
   };
 
   void buildMenus();
+  // Runs a handler's work so that no exception crosses Qt's event loop; failures are shown.
+  void guarded(const std::function<void()>& command);
   void rebuildTabs();
   // The page of SHEET, kept from an earlier build or made now.
   SheetPage pageFor(const std::shared_ptr<SheetModel>& sheet);

@@ -44,8 +44,10 @@ void WorkbookDump::addFormatFields(const CellFormat& format, QJsonObject& cell) 
   if (format.numberFormat != defaults.numberFormat) {
     cell.insert(QStringLiteral("format"), format.numberFormat);
   }
-  if (format.fontName != defaults.fontName) cell.insert(QStringLiteral("fontName"), format.fontName);
-  if (format.fontSize != defaults.fontSize) cell.insert(QStringLiteral("fontSize"), format.fontSize);
+  if (format.fontName != defaults.fontName)
+    cell.insert(QStringLiteral("fontName"), format.fontName);
+  if (format.fontSize != defaults.fontSize)
+    cell.insert(QStringLiteral("fontSize"), format.fontSize);
   if (format.bold) cell.insert(QStringLiteral("bold"), true);
   if (format.fontColor != defaults.fontColor) {
     cell.insert(QStringLiteral("fontColor"), xlsx_codes::hexFromColor(format.fontColor));
@@ -113,9 +115,8 @@ QJsonArray WorkbookDump::workbooks(const SheetsApplication& app) {
     QJsonArray sheets;
     for (const auto& model : workbook.sheets()) sheets.append(WorkbookDump::sheet(*model));
     const int active = workbook.activeSheetIndex();
-    const QString activeSheet = active >= 0 && active < workbook.sheetCount()
-                                    ? workbook.sheet(active)->name()
-                                    : QString();
+    const QString activeSheet =
+        active >= 0 && active < workbook.sheetCount() ? workbook.sheet(active)->name() : QString();
     result.append(QJsonObject{
         {QStringLiteral("name"), workbook.name()},
         {QStringLiteral("active"), static_cast<int>(i) == app.activeWorkbookIndex()},

@@ -70,9 +70,9 @@ std::unique_ptr<WorkbookModel> WorkbookFileFormats::load(const QString& path) {
 void WorkbookFileFormats::save(const WorkbookModel& workbook, const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix != u"xlsx") {
-    throw AutomationError(ErrorCode::Refused,
-                          QStringLiteral("Cannot save \"%1\": workbooks are saved as .xlsx only")
-                              .arg(path));
+    throw AutomationError(
+        ErrorCode::Refused,
+        QStringLiteral("Cannot save \"%1\": workbooks are saved as .xlsx only").arg(path));
   }
   XlsxWriter::write(workbook, path);
 }

@@ -93,7 +93,8 @@ void readSheet(const void* handle, SheetModel& sheet) {
   unsigned int rows = 0;
   unsigned short columns = 0;
   check(freexl_worksheet_dimensions(handle, &rows, &columns));
-  if (rows > static_cast<unsigned>(automation::sheets::MaxRows)) refuse(describe(FREEXL_CRAFTED_FILE));
+  if (rows > static_cast<unsigned>(automation::sheets::MaxRows))
+    refuse(describe(FREEXL_CRAFTED_FILE));
   auto& formats = sheet.workbook().formats();
   for (unsigned int row = 0; row < rows; ++row) {
     for (unsigned short column = 0; column < columns; ++column) {
@@ -135,7 +136,8 @@ void readSheet(const void* handle, SheetModel& sheet) {
 // A name the workbook can take: unique without case, as sheet names must be.
 QString uniqueSheetName(const WorkbookModel& workbook, QString name, int index) {
   name = CsvReader::sheetNameFor(name + QStringLiteral(".x"));
-  if (name == QStringLiteral("Sheet1") && index > 0) name = QStringLiteral("Sheet%1").arg(index + 1);
+  if (name == QStringLiteral("Sheet1") && index > 0)
+    name = QStringLiteral("Sheet%1").arg(index + 1);
   const QString base = name;
   for (int n = 2; workbook.findSheet(name); ++n) {
     const QString suffix = QStringLiteral(" (%1)").arg(n);

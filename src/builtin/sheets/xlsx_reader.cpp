@@ -56,8 +56,7 @@ Relationships readRelationships(const ZipArchive& zip, const QString& sourcePart
     target = target.startsWith(u'/') ? target.mid(1) : folderOf(sourcePart) + target;
     QString type = xlsx_xml::attribute(xml, "Type");
     type = type.mid(type.lastIndexOf(u'/') + 1);
-    relationships.insert(xlsx_xml::attribute(xml, "Id"),
-                         {QDir::cleanPath(target), type});
+    relationships.insert(xlsx_xml::attribute(xml, "Id"), {QDir::cleanPath(target), type});
   }
   xlsx_xml::checkWellFormed(part, xml);
   return relationships;
@@ -103,19 +102,22 @@ WorkbookPart readWorkbookPart(const ZipArchive& zip, const QString& part) {
       }
       const auto relationship = relationships.constFind(id);
       if (relationship == relationships.constEnd()) {
-        xlsx_xml::fail(part, QStringLiteral("the sheet \"%1\" names no part of the package").arg(name));
+        xlsx_xml::fail(part,
+                       QStringLiteral("the sheet \"%1\" names no part of the package").arg(name));
       }
       // Chart sheets and dialog sheets hold no cells; the engine has worksheets only.
       if (relationship->type != u"worksheet") continue;
       if (name.isEmpty() || names.contains(name.toCaseFolded())) {
-        xlsx_xml::fail(part, QStringLiteral("the sheet name \"%1\" is empty or used twice").arg(name));
+        xlsx_xml::fail(part,
+                       QStringLiteral("the sheet name \"%1\" is empty or used twice").arg(name));
       }
       names.insert(name.toCaseFolded());
       workbook.sheets.push_back({name, relationship->target});
     }
   }
   xlsx_xml::checkWellFormed(part, xml);
-  if (workbook.sheets.empty()) xlsx_xml::fail(part, QStringLiteral("the workbook has no worksheet"));
+  if (workbook.sheets.empty())
+    xlsx_xml::fail(part, QStringLiteral("the workbook has no worksheet"));
   return workbook;
 }
 
@@ -170,7 +172,10 @@ class WorksheetParser {
  public:
   WorksheetParser(const QString& part, const std::vector<QString>& strings,
                   const XlsxStyleSheet& styles, SheetModel& sheet)
-      : part_(part), strings_(strings), styles_(styles), sheet_(sheet),
+      : part_(part),
+        strings_(strings),
+        styles_(styles),
+        sheet_(sheet),
         formatIds_(static_cast<size_t>(std::max(styles.xfCount(), 1)), kUnmapped) {}
 
   void parse(const QByteArray& bytes) {
@@ -208,8 +213,9 @@ class WorksheetParser {
     const QString text = xlsx_xml::attribute(xml, attribute);
     const auto rect = CellReference::parseRange(text);
     if (!rect) {
-      xlsx_xml::fail(part_, QStringLiteral("the range \"%1\" of <%2> is not a cell range")
-                                .arg(text, xml.name()));
+      xlsx_xml::fail(
+          part_,
+          QStringLiteral("the range \"%1\" of <%2> is not a cell range").arg(text, xml.name()));
     }
     return *rect;
   }
@@ -218,9 +224,9 @@ class WorksheetParser {
     const int first = xlsx_xml::intAttribute(part_, xml, "min", 0);
     const int last = xlsx_xml::intAttribute(part_, xml, "max", first);
     if (first < 1 || last < first || last > MaxColumns) {
-      xlsx_xml::fail(part_, QStringLiteral("the column range %1:%2 is outside the sheet")
-                                .arg(first)
-                                .arg(last));
+      xlsx_xml::fail(
+          part_,
+          QStringLiteral("the column range %1:%2 is outside the sheet").arg(first).arg(last));
     }
     const double width = xlsx_xml::doubleAttribute(part_, xml, "width", -1);
     const bool customWidth = xlsx_xml::boolAttribute(xml, "customWidth", width >= 0);
@@ -322,8 +328,8 @@ class WorksheetParser {
       bool ok = false;
       const double number = raw.trimmed().toDouble(&ok);
       if (!ok || !std::isfinite(number)) {
-        xlsx_xml::fail(part_, QStringLiteral("cell %1 holds \"%2\", which is not a number")
-                                  .arg(cell, raw));
+        xlsx_xml::fail(
+            part_, QStringLiteral("cell %1 holds \"%2\", which is not a number").arg(cell, raw));
       }
       return number;
     }
@@ -344,13 +350,14 @@ class WorksheetParser {
 std::unique_ptr<WorkbookModel> XlsxReader::read(const QByteArray& bytes, const QString& name) {
   const ZipArchive zip(bytes);
   const Relationships packageRelationships = readRelationships(zip, QString());
-  const QString workbookPart = partOfType(packageRelationships, u"officeDocument",
-                                          QStringLiteral("xl/workbook.xml"));
+  const QString workbookPart =
+      partOfType(packageRelationships, u"officeDocument", QStringLiteral("xl/workbook.xml"));
   const WorkbookPart workbookInfo = readWorkbookPart(zip, workbookPart);
   const Relationships relationships = readRelationships(zip, workbookPart);
   const QString folder = folderOf(workbookPart);
 
-  const auto themeBytes = zip.read(partOfType(relationships, u"theme", folder + "theme/theme1.xml"));
+  const auto themeBytes =
+      zip.read(partOfType(relationships, u"theme", folder + "theme/theme1.xml"));
   const QStringList themeColors = XlsxTheme::colors(themeBytes ? &*themeBytes : nullptr);
   const QString stylesPart = partOfType(relationships, u"styles", folder + "styles.xml");
   const auto stylesBytes = zip.read(stylesPart);
@@ -363,7 +370,8 @@ std::unique_ptr<WorkbookModel> XlsxReader::read(const QByteArray& bytes, const Q
   for (const SheetEntry& entry : workbookInfo.sheets) {
     const auto sheetBytes = zip.read(entry.part);
     if (!sheetBytes) {
-      xlsx_xml::fail(entry.part, QStringLiteral("the part of sheet \"%1\" is missing").arg(entry.name));
+      xlsx_xml::fail(entry.part,
+                     QStringLiteral("the part of sheet \"%1\" is missing").arg(entry.name));
     }
     const auto sheet = workbook->addSheet(entry.name);
     WorksheetParser(entry.part, strings, styles, *sheet).parse(*sheetBytes);

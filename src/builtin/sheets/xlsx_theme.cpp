@@ -18,17 +18,17 @@ QStringList XlsxTheme::colors(const QByteArray* themeXml) {
   if (themeXml == nullptr) return result;
   // The scheme lists dark before light; cell styles count light first.
   static constexpr std::array<std::pair<const char16_t*, int>, 12> schemeSlots{{{u"dk1", 1},
-                                                                          {u"lt1", 0},
-                                                                          {u"dk2", 3},
-                                                                          {u"lt2", 2},
-                                                                          {u"accent1", 4},
-                                                                          {u"accent2", 5},
-                                                                          {u"accent3", 6},
-                                                                          {u"accent4", 7},
-                                                                          {u"accent5", 8},
-                                                                          {u"accent6", 9},
-                                                                          {u"hlink", 10},
-                                                                          {u"folHlink", 11}}};
+                                                                                {u"lt1", 0},
+                                                                                {u"dk2", 3},
+                                                                                {u"lt2", 2},
+                                                                                {u"accent1", 4},
+                                                                                {u"accent2", 5},
+                                                                                {u"accent3", 6},
+                                                                                {u"accent4", 7},
+                                                                                {u"accent5", 8},
+                                                                                {u"accent6", 9},
+                                                                                {u"hlink", 10},
+                                                                                {u"folHlink", 11}}};
   QStringList found = result;
   QXmlStreamReader xml(*themeXml);
   bool inScheme = false;
@@ -40,7 +40,8 @@ QStringList XlsxTheme::colors(const QByteArray* themeXml) {
       if (name == u"clrScheme") {
         inScheme = true;
       } else if (inScheme && (name == u"srgbClr" || name == u"sysClr") && slot >= 0) {
-        const auto value = xml.attributes().value(QLatin1StringView(name == u"srgbClr" ? "val" : "lastClr"));
+        const auto value =
+            xml.attributes().value(QLatin1StringView(name == u"srgbClr" ? "val" : "lastClr"));
         if (value.size() == 6) found[slot] = value.toString().toUpper();
       } else if (inScheme) {
         for (const auto& [slotName, index] : schemeSlots) {

@@ -4,6 +4,7 @@
 #include "builtin/sheets/cell_reference.h"
 #include "builtin/sheets/workbook_model.h"
 #include "builtin/sheets/xlsx_format_codes.h"
+#include "builtin/sheets/xlsx_xml.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -208,12 +210,14 @@ class SheetWriter {
                                   merge.right - 1, "", nullptr),
             QStringLiteral("merge %1").arg(CellReference::rangeName(merge)));
     }
-    writeRows();
+    // In constant-memory mode the library refuses rows it has already written, so the filter
+    // goes before the cells too.
     if (const auto& filter = sheet_.autoFilter()) {
       check(worksheet_autofilter(worksheet_, filter->top - 1, filter->left - 1, filter->bottom - 1,
                                  filter->right - 1),
             QStringLiteral("autofilter"));
     }
+    writeRows();
   }
 
  private:
@@ -278,7 +282,10 @@ class SheetWriter {
           error = worksheet_write_blank(worksheet_, r, c, format);
           break;
         case Value::Type::Number:
-          error = worksheet_write_number(worksheet_, r, c, cell.value.number(), format);
+          // The file has no infinity or NaN; the spreadsheet shows such a result as #NUM!.
+          error = std::isfinite(cell.value.number())
+                      ? worksheet_write_number(worksheet_, r, c, cell.value.number(), format)
+                      : worksheet_write_string(worksheet_, r, c, "#NUM!", format);
           break;
         case Value::Type::Bool:
           error = worksheet_write_boolean(worksheet_, r, c, cell.value.boolean() ? 1 : 0, format);
@@ -289,7 +296,7 @@ class SheetWriter {
                                             "an .xlsx cell can hold")
                                  .arg(CellReference::cellName(row.row, cell.column)));
           }
-          toUtf8(cell.value.text(), text_);
+          toUtf8(xlsx_xml::escapeLiteral(cell.value.text()), text_);
           error = worksheet_write_string(worksheet_, r, c, text_.c_str(), format);
           break;
       }
@@ -349,7 +356,8 @@ void XlsxWriter::write(const WorkbookModel& workbook, const QString& path) {
   };
   // The temporary file reserves a unique name in the target's folder, so the final rename never
   // crosses file systems.
-  QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".~%1.XXXXXX").arg(target.fileName())));
+  QTemporaryFile temporary(
+      target.absoluteDir().filePath(QStringLiteral(".~%1.XXXXXX").arg(target.fileName())));
   if (!temporary.open()) throw fail(QStringLiteral("the folder cannot be written"));
   temporary.close();
   try {
@@ -357,6 +365,14 @@ void XlsxWriter::write(const WorkbookModel& workbook, const QString& path) {
   } catch (const WriteError& error) {
     throw fail(error.reason);
   }
+  // The temporary file is private to its owner; the workbook gets the permissions of the file it
+  // replaces, or those of an ordinary new file.
+  const QFileDevice::Permissions permissions =
+      target.exists()
+          ? QFile::permissions(target.absoluteFilePath())
+          : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  QFile::setPermissions(temporary.fileName(), permissions);
   if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                   QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
     throw fail(QStringLiteral("the file cannot be replaced"));

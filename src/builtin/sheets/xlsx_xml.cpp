@@ -21,8 +21,7 @@ QString attribute(const QXmlStreamReader& xml, const char* name) {
   return xml.attributes().value(QLatin1StringView(name)).toString();
 }
 
-int intAttribute(const QString& part, const QXmlStreamReader& xml, const char* name,
-                 int fallback) {
+int intAttribute(const QString& part, const QXmlStreamReader& xml, const char* name, int fallback) {
   const auto text = xml.attributes().value(QLatin1StringView(name));
   if (text.isNull()) return fallback;
   bool ok = false;
@@ -81,7 +80,49 @@ QString elementText(const QString& part, QXmlStreamReader& xml) {
     }
   }
   checkWellFormed(part, xml);
-  return text;
+  return decodeEscapes(text);
+}
+
+namespace {
+
+// The code unit of an _xHHHH_ sequence starting at POS, or -1.
+int escapeAt(const QString& text, qsizetype pos) {
+  if (pos + 7 > text.size() || text[pos] != u'_' || text[pos + 1] != u'x' ||
+      text[pos + 6] != u'_') {
+    return -1;
+  }
+  bool ok = false;
+  const int code = QStringView(text).mid(pos + 2, 4).toInt(&ok, 16);
+  return ok ? code : -1;
+}
+
+}  // namespace
+
+QString decodeEscapes(const QString& text) {
+  if (!text.contains(u"_x")) return text;
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype pos = 0; pos < text.size();) {
+    const int code = escapeAt(text, pos);
+    if (code >= 0) {
+      out += QChar(static_cast<char16_t>(code));
+      pos += 7;
+    } else {
+      out += text[pos++];
+    }
+  }
+  return out;
+}
+
+QString escapeLiteral(const QString& text) {
+  if (!text.contains(u"_x")) return text;
+  QString out;
+  out.reserve(text.size() + 6);
+  for (qsizetype pos = 0; pos < text.size(); ++pos) {
+    if (escapeAt(text, pos) >= 0) out += QStringLiteral("_x005F");
+    out += text[pos];
+  }
+  return out;
 }
 
 }  // namespace partwright::builtin::sheets::xlsx_xml

@@ -25,4 +25,10 @@ bool boolAttribute(const QXmlStreamReader& xml, const char* name, bool fallback)
 // on its end element.
 QString elementText(const QString& part, QXmlStreamReader& xml);
 
+// The package format writes characters XML cannot hold as _xHHHH_ (a tab as _x0009_, an
+// underscore that would start such a sequence as _x005F_). decode undoes it; escapeLiteral
+// protects a text's own "_xHHHH_" pieces so that they read back as they were.
+QString decodeEscapes(const QString& text);
+QString escapeLiteral(const QString& text);
+
 }  // namespace partwright::builtin::sheets::xlsx_xml

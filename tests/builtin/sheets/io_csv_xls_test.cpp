@@ -37,8 +37,8 @@ TEST(IoCsvParser, SplitsFieldsAndRecordsAsSpreadsheetsDo) {
 }
 
 TEST(IoCsvReader, PlainNumbersBecomeNumbersAndTheRestStaysText) {
-  const auto workbook = CsvReader::read(
-      "No.,Value,Qty\r\n0805,\" 12 \",1E3\r\n-1.5,10K,TRUE\r\n", QStringLiteral("/x/parts.csv"));
+  const auto workbook = CsvReader::read("No.,Value,Qty\r\n0805,\" 12 \",1E3\r\n-1.5,10K,TRUE\r\n",
+                                        QStringLiteral("/x/parts.csv"));
   EXPECT_EQ(workbook->name(), QStringLiteral("parts.csv"));
   ASSERT_EQ(workbook->sheetCount(), 1);
   const SheetModel& sheet = *workbook->sheet(0);
@@ -87,8 +87,9 @@ TEST(IoXlsReader, ReadsValuesOfABiffWorkbook) {
 TEST(IoFileFormats, ContentDecidesBeforeTheExtension) {
   using Format = WorkbookFileFormats::Format;
   EXPECT_EQ(WorkbookFileFormats::formatOf("PK\x03\x04rest", QStringLiteral("a.csv")), Format::Xlsx);
-  EXPECT_EQ(WorkbookFileFormats::formatOf("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", QStringLiteral("a.et")),
-            Format::Xls);
+  EXPECT_EQ(
+      WorkbookFileFormats::formatOf("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", QStringLiteral("a.et")),
+      Format::Xls);
   EXPECT_EQ(WorkbookFileFormats::formatOf("a,b", QStringLiteral("a.XLSX")), Format::Xlsx);
   EXPECT_EQ(WorkbookFileFormats::formatOf("a,b", QStringLiteral("a.xls")), Format::Xls);
   EXPECT_EQ(WorkbookFileFormats::formatOf("a,b", QStringLiteral("a.txt")), Format::Csv);

@@ -13,8 +13,10 @@ namespace {
 
 using automation::AutomationError;
 
-const QByteArray kGoodSheet = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row></sheetData></worksheet>)";
-const QByteArray kStrings = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>x</t></si></sst>)";
+const QByteArray kGoodSheet =
+    R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row></sheetData></worksheet>)";
+const QByteArray kStrings =
+    R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>x</t></si></sst>)";
 
 QByteArray packageWith(const QString& part, const QByteArray& bytes) {
   auto parts = testing::minimalPackage(kGoodSheet, kStrings);
@@ -36,9 +38,10 @@ QByteArray packageWithout(const QString& part) {
 }
 
 QByteArray sheetWith(const QByteArray& sheetData) {
-  return packageWith(QStringLiteral("xl/worksheets/sheet1.xml"),
-                     R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
-                         sheetData + "</sheetData></worksheet>");
+  return packageWith(
+      QStringLiteral("xl/worksheets/sheet1.xml"),
+      R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+          sheetData + "</sheetData></worksheet>");
 }
 
 struct BadFile {
@@ -62,10 +65,11 @@ std::vector<BadFile> badFiles() {
       {"binary garbage as xlsx", QStringLiteral("garbage.xlsx"), garbage, "zip"},
       {"no workbook part", QStringLiteral("nobook.xlsx"),
        packageWithout(QStringLiteral("xl/workbook.xml")), "workbook"},
-      {"broken sheet XML", QStringLiteral("xml.xlsx"), sheetWith("<row r=\"1\"><c r=\"A1\"><v>1</v></row>"),
-       "xl/worksheets/sheet1.xml"},
+      {"broken sheet XML", QStringLiteral("xml.xlsx"),
+       sheetWith("<row r=\"1\"><c r=\"A1\"><v>1</v></row>"), "xl/worksheets/sheet1.xml"},
       {"broken styles XML", QStringLiteral("styles.xlsx"),
-       packageWith(QStringLiteral("xl/styles.xml"), "<styleSheet><fonts><font></fonts>"), "xl/styles.xml"},
+       packageWith(QStringLiteral("xl/styles.xml"), "<styleSheet><fonts><font></fonts>"),
+       "xl/styles.xml"},
       {"shared string out of range", QStringLiteral("sst.xlsx"),
        sheetWith(R"(<row r="1"><c r="A1" t="s"><v>7</v></c></row>)"), "shared string"},
       {"cell outside its row", QStringLiteral("ref.xlsx"),
@@ -77,8 +81,9 @@ std::vector<BadFile> badFiles() {
       {"number that is not one", QStringLiteral("nan.xlsx"),
        sheetWith(R"(<row r="1"><c r="A1"><v>abc</v></c></row>)"), "not a number"},
       {"bad merge", QStringLiteral("merge.xlsx"),
-       packageWith(QStringLiteral("xl/worksheets/sheet1.xml"),
-                   R"(<worksheet><sheetData/><mergeCells><mergeCell ref="A1:"/></mergeCells></worksheet>)"),
+       packageWith(
+           QStringLiteral("xl/worksheets/sheet1.xml"),
+           R"(<worksheet><sheetData/><mergeCells><mergeCell ref="A1:"/></mergeCells></worksheet>)"),
        "A1:"},
       {"damaged entry", QStringLiteral("crc.xlsx"), flipped, "damaged"},
       {"garbage as xls", QStringLiteral("garbage.xls"), garbage, ".xls"},

@@ -112,8 +112,9 @@ TEST(IoSheetsProgram, DumpListsOnlyFieldsThatAreNotDefault) {
   EXPECT_EQ(dump[0].toObject()[QStringLiteral("active")], false);
   const QJsonObject book = dump[1].toObject();
   EXPECT_EQ(book[QStringLiteral("active")], true);
-  EXPECT_EQ(book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject(),
-            json(R"({"B2": {"value": true, "type": "bool"}, "C3": {"fontColor": "FF0000"},
+  EXPECT_EQ(
+      book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject(),
+      json(R"({"B2": {"value": true, "type": "bool"}, "C3": {"fontColor": "FF0000"},
                      "D4": {"value": 1.5, "type": "number", "format": "0.00"}})"));
 }
 

@@ -130,6 +130,15 @@ TEST_F(IoSheetsWindow, ClosingAChangedWorkbookAsksToSaveIt) {
   EXPECT_EQ(window.workbookTabs()->count(), 0);
 }
 
+TEST_F(IoSheetsWindow, ATabsCloseButtonLetsNoFailureEscape) {
+  app->setVisible(true);
+  addStyledWorkbook();
+  // No answer queued: the scripted prompts throw, the handler keeps it inside the window.
+  emit window.workbookTabs()->tabCloseRequested(0);
+  EXPECT_EQ(app->workbooks()->count(), 1);
+  EXPECT_TRUE(prompts.failure().has_value());
+}
+
 TEST_F(IoSheetsWindow, FileMenuOpensAndSavesAs) {
   QTemporaryDir dir;
   app->setVisible(true);

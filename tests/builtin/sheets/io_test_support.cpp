@@ -1,7 +1,7 @@
 #include "io_test_support.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <zip.h>
 

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <limits>
+
 namespace partwright::builtin::sheets {
 namespace {
 
@@ -18,8 +21,8 @@ namespace align = automation::sheets::align;
 namespace border = automation::sheets::border;
 using automation::AutomationError;
 
-constexpr int kRed = 0x0000FF;       // red + 256*green + 65536*blue
-constexpr int kSalmon = 0x90A0FF;    // FFA090
+constexpr int kRed = 0x0000FF;     // red + 256*green + 65536*blue
+constexpr int kSalmon = 0x90A0FF;  // FFA090
 constexpr int kBlue = 0xFF0000;
 
 CellFormat titleFormat() {
@@ -42,8 +45,8 @@ CellFormat framedFormat() {
   format.horizontalAlignment = align::Right;
   format.verticalAlignment = align::Top;
   const BorderLine thin{border::Continuous, border::Thin, 0};
-  format.borders = {thin, thin, {border::Continuous, border::Medium, kBlue},
-                    {border::Dash, border::Thin, 0}};
+  format.borders = {
+      thin, thin, {border::Continuous, border::Medium, kBlue}, {border::Dash, border::Thin, 0}};
   return format;
 }
 
@@ -63,6 +66,9 @@ std::unique_ptr<WorkbookModel> styledWorkbook() {
   report->setCell(3, 1, Value(-1.25e-7), FormatTable::DefaultId);
   report->setCell(3, 2, Value("电阻 10K, \"quoted\" <&>"), FormatTable::DefaultId);
   report->setCell(4, 5, Value(), formats.intern(framedFormat()));  // formatted, no value
+  // Control characters travel escaped (_x0001_); a text that reads like an escape must not.
+  report->setCell(5, 1, Value(QStringLiteral("a\tb\r\nc\x01d _x0041_ \U0001F600")),
+                  FormatTable::DefaultId);
   report->addMerge({1, 1, 1, 7});
   report->setAutoFilter(CellRect{1, 1, 4, 13});
   report->setColumnWidth(7, 30);
@@ -137,6 +143,20 @@ TEST(IoXlsxFiles, RowAndColumnFormatsSurvive) {
   EXPECT_EQ(back.format(7, 1), titleFormat());
 }
 
+TEST(IoXlsxFiles, NumbersTheFileCannotHoldAreSavedAsNumError) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("inf.xlsx"));
+  WorkbookModel workbook(QStringLiteral("Book1"));
+  const auto sheet = workbook.addSheet(QStringLiteral("Sheet1"));
+  sheet->setCell(1, 1, Value(std::numeric_limits<double>::infinity()), FormatTable::DefaultId);
+  sheet->setCell(1, 2, Value(std::nan("")), FormatTable::DefaultId);
+  WorkbookFileFormats files;
+  files.save(workbook, path);
+  const auto back = files.load(path);
+  EXPECT_EQ(back->sheet(0)->value(1, 1), Value("#NUM!"));
+  EXPECT_EQ(back->sheet(0)->value(1, 2), Value("#NUM!"));
+}
+
 TEST(IoXlsxFiles, SavingRefusesOtherFormatsAndKeepsTheOldFileOnFailure) {
   QTemporaryDir dir;
   WorkbookFileFormats files;
@@ -151,6 +171,8 @@ TEST(IoXlsxFiles, SavingRefusesOtherFormatsAndKeepsTheOldFileOnFailure) {
 
   const QString path = dir.filePath(QStringLiteral("keep.xlsx"));
   files.save(*workbook, path);
+  // Saved through a private temporary file, the workbook still gets ordinary permissions.
+  EXPECT_TRUE(QFile::permissions(path).testFlag(QFileDevice::ReadOther));
   QFile before(path);
   ASSERT_TRUE(before.open(QIODevice::ReadOnly));
   const QByteArray original = before.readAll();
@@ -177,7 +199,8 @@ TEST(IoXlsxFiles, ReadsWhatOtherProgramsWrite) {
  </sheetData>
  <mergeCells count="1"><mergeCell ref="B2:A1"/></mergeCells>
 </worksheet>)";
-  const QByteArray strings = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+  const QByteArray strings =
+      R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
  <si><t xml:space="preserve"> R1 </t></si>
  <si><r><rPr><b/></rPr><t>电</t></r><r><t>阻</t></r><rPh><t>でん</t></rPh></si>
 </sst>)";
@@ -196,6 +219,43 @@ TEST(IoXlsxFiles, ReadsWhatOtherProgramsWrite) {
   // The default width spelled out for the rest of the sheet stores nothing.
   EXPECT_EQ(data.columnWidths().size(), 2u);
   EXPECT_EQ(data.merges(), std::vector<CellRect>({{1, 1, 2, 2}}));
+}
+
+// The fixture is a styled sheet that LibreOffice Calc opened and saved again in its own way:
+// theme colours, its own style records, shared strings.
+TEST(IoXlsxFiles, ReadsAWorkbookLibreOfficeWrote) {
+  WorkbookFileFormats files;
+  const auto workbook =
+      files.load(QStringLiteral(PARTWRIGHT_FIXTURES "/sheets/io_libreoffice.xlsx"));
+  ASSERT_EQ(workbook->sheetCount(), 2);
+  EXPECT_EQ(workbook->activeSheetIndex(), 0);
+  const SheetModel& sheet = *workbook->sheet(0);
+  EXPECT_EQ(sheet.name(), QStringLiteral("BOM Report"));
+  EXPECT_EQ(workbook->sheet(1)->value(1, 1), Value("R1"));
+
+  EXPECT_EQ(sheet.value(1, 1), Value("BOM"));
+  const CellFormat& title = sheet.format(1, 1);
+  EXPECT_EQ(title.numberFormat, QStringLiteral("@"));
+  EXPECT_TRUE(title.bold);
+  EXPECT_EQ(title.fontSize, 15);
+  EXPECT_EQ(title.fillColor, kSalmon);
+  EXPECT_EQ(title.horizontalAlignment, align::Center);
+
+  EXPECT_EQ(sheet.value(2, 1), Value(1.0));
+  EXPECT_EQ(sheet.value(2, 2), Value("0805"));
+  EXPECT_EQ(sheet.format(2, 2).numberFormat, QStringLiteral("@"));
+  EXPECT_EQ(sheet.value(2, 3), Value("电阻"));
+  EXPECT_EQ(sheet.format(2, 3).borders.bottom, (BorderLine{border::Continuous, border::Thin, 0}));
+  EXPECT_EQ(sheet.format(2, 3).borders.top, (BorderLine{border::Continuous, border::Medium, 0}));
+  EXPECT_EQ(sheet.value(2, 4), Value(2.5));
+  EXPECT_EQ(sheet.format(2, 4).numberFormat, QStringLiteral("0.000"));
+  EXPECT_EQ(sheet.format(2, 4).fontColor, kRed);
+  EXPECT_EQ(sheet.value(2, 5), Value(true));
+
+  EXPECT_EQ(sheet.merges(), std::vector<CellRect>({{1, 1, 1, 5}}));
+  EXPECT_EQ(sheet.autoFilter(), (CellRect{2, 1, 2, 5}));
+  EXPECT_NEAR(sheet.columnWidth(3), 20, 0.2);
+  EXPECT_NEAR(sheet.columnWidth(1), SheetModel::DefaultColumnWidth, 0.2);
 }
 
 }  // namespace
