@@ -51,10 +51,24 @@ TEST(EdgeDock, PushesIntoAndBringsOutOfTheEdges) {
       {"middle of the screen, cursor outside", window(6000, 6000, 10, 10), {}},
       {"middle of the screen, cursor inside", window(6000, 6000, 450, 450), {}},
       {"cursor on the border counts as outside", window(3000, 45, 200, 3), {.top = -3860.0f}},
+      {"cursor just inside the border", window(3000, 45, 201, 4), {}},
+      {"brought out: the top edge wins over the left one",
+       window(-3170, -3860, 1, 1),
+       {.top = -10.0f, .bringToFront = true}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(edgeDock(c.in), c.expected) << c.name;
   }
+}
+
+TEST(EdgeDock, TheLeftEdgeWinsOverTheRightOne) {
+  // A screen narrower than the window: it touches both side edges.
+  DockInput in = window(0, 3000, 900, 900);
+  in.screenWidth = 3000;
+  EXPECT_EQ(edgeDock(in), (DockChange{.left = 40.0f - 3210}));
+  in = window(-3170, 3000, 1, 210);
+  in.screenWidth = 3000;
+  EXPECT_EQ(edgeDock(in), (DockChange{.left = -10.0f, .bringToFront = true}));
 }
 
 TEST(EdgeDock, AMinimisedWindowIsNeverMoved) {

@@ -4,7 +4,9 @@
 
 #include "../ui/fake_desktop.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -21,6 +23,24 @@ namespace {
 QByteArray readBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Keys as a person types them: they go to the box, which hands them on to its text field.
+void typeKeys(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
+  }
+}
+
+void pressEnter(QWidget* target) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QCoreApplication::sendEvent(target, &press);
+  QCoreApplication::sendEvent(target, &release);
 }
 
 // A pick from the list, as the user's click raises it.
@@ -87,6 +107,44 @@ TEST_F(ProgramFixture, PickingASourceSetsTheCaptionOfCommand4) {
   // Typing the text without picking it leaves the caption.
   tool.Combo1->setEditText(QStringLiteral("Protel99se"));
   EXPECT_EQ(tool.Command4->text(), QStringLiteral("Pads Protel"));
+}
+
+TEST_F(ProgramFixture, TypingIntoTheSourceListKeepsTheTextAndIsNoPick) {
+  QComboBox* combo = program->tool().Combo1;
+  const struct {
+    const char* typed;
+    QWidget* target;
+  } cases[] = {
+      {"Prot", combo},              // no entry is filled in ("Protel99se")
+      {"logi", combo},              // nor re-cased ("Logic")
+      {"Protel99se", combo},        // Enter on an entry's exact text is no pick either
+      {"Protel99se", combo->lineEdit()},  // keys sent to the text field itself
+  };
+  for (const auto& c : cases) {
+    combo->lineEdit()->clear();
+    typeKeys(c.target, QString::fromUtf8(c.typed));
+    pressEnter(c.target);
+    EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(program->tool().Command4->text(), QStringLiteral("Pads Protel")) << c.typed;
+    EXPECT_EQ(combo->count(), 14) << c.typed;
+  }
+  // The list still picks.
+  pick(combo, QStringLiteral("Protel99se"));
+  EXPECT_EQ(program->tool().Command4->text(), QStringLiteral("Protel Ref"));
+}
+
+TEST_F(ProgramFixture, TheSourceListShowsItsEntriesInFull) {
+  QComboBox* combo = program->tool().Combo1;
+  EXPECT_EQ(combo->width(), 85);  // 1275 twips: the box itself keeps its size
+  EXPECT_GE(combo->view()->minimumWidth(), combo->view()->sizeHintForColumn(0));
+}
+
+TEST_F(ProgramFixture, DockingLeavesAnOpenListOnTop) {
+  EXPECT_TRUE(Tool::mayComeToFront());
+  program->tool().Combo1->showPopup();
+  EXPECT_FALSE(Tool::mayComeToFront());
+  program->tool().Combo1->hidePopup();
+  EXPECT_TRUE(Tool::mayComeToFront());
 }
 
 TEST_F(ProgramFixture, CreateWithNoReaderForTheSourceOnlyRefuses) {
@@ -205,6 +263,44 @@ TEST_F(ProgramFixture, CloseBoxAndEnterHideTheSettingsWindowWithoutSaving) {
   EXPECT_EQ(program->settings().text(Setting::LogicAttribute), QStringLiteral("Cost"));
   EXPECT_EQ(readBytes(settingsPath), original);
   EXPECT_TRUE(prompts.dialogs().empty());
+}
+
+TEST_F(ProgramFixture, EnterInAnAttributeListHidesWithTheTextAsTyped) {
+  设置& window = program->settingsWindow();
+  const QByteArray original = readBytes(settingsPath);
+  for (QComboBox* combo : {window.Combo1, window.Combo2}) {
+    window.showWindow();
+    combo->lineEdit()->clear();
+    typeKeys(combo, QStringLiteral("Part"));  // "Part Type" and "Part Number" are entries
+    pressEnter(combo);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Part"));
+  }
+  EXPECT_EQ(program->settings().text(Setting::LogicAttribute), QStringLiteral("Part"));
+  EXPECT_EQ(program->settings().text(Setting::LayoutAttribute), QStringLiteral("Part"));
+  EXPECT_EQ(readBytes(settingsPath), original);
+  EXPECT_TRUE(prompts.dialogs().empty());
+
+  // Enter in the other lists has no handler.
+  window.showWindow();
+  window.Combo5->lineEdit()->clear();
+  typeKeys(window.Combo5, QStringLiteral("W"));
+  pressEnter(window.Combo5);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.Combo5->currentText(), QStringLiteral("W"));
+}
+
+TEST_F(ProgramFixture, SettingsCaptionsShowWholeAroundTheirPlace) {
+  设置& window = program->settingsWindow();
+  for (QLabel* label :
+       {window.Label1, window.Label2, window.Label3, window.Label4, window.Label5, window.Label6}) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_GE(label->height(), 13);  // 195 twips at the least
+    // Centred on the place the layout gives: 120 + 1095 / 2 twips = 44.5 pixels.
+    EXPECT_NEAR(label->geometry().left() + label->width() / 2.0, 44.5, 1.0);
+    EXPECT_LT(label->geometry().right(), window.Combo1->geometry().left());
+  }
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ void PadsWindow::fillRows(const DesignModel& model) {
       selected.select(first, first);
     }
   }
-  table_->selectionModel()->select(
-      selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  table_->selectionModel()->select(selected,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void PadsWindow::takeSelectionFromTable() {

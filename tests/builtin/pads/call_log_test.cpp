@@ -112,5 +112,17 @@ TEST(DesignDump, ShowsComponentsAsTheFileNamesThem) {
   EXPECT_TRUE(none["components"].toArray().isEmpty());
 }
 
+// The status-bar text and visibility are state a session checks ("Loading" leaves its busy text),
+// and the dump reads them without a call, so it works after the program has ended too.
+TEST(DesignDump, ShowsTheStatusBarTextAndVisibility) {
+  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  program.app->setStatusBarText(QStringLiteral("Loading Date,Please Wait!!!"));
+  program.builtin().end();
+  const QJsonObject dump = dumpDesign(*program.app);
+  EXPECT_EQ(dump["statusBarText"].toString(), QStringLiteral("Loading Date,Please Wait!!!"));
+  EXPECT_EQ(dump["visible"].toBool(true), false);
+  EXPECT_EQ(dump["calls"].toArray().size(), 1);
+}
+
 }  // namespace
 }  // namespace partwright::builtin::pads

@@ -28,12 +28,13 @@ QByteArray boardOf(int count) {
         {"pins", QJsonArray{QJsonObject{{"name", "1"}, {"net", QStringLiteral("N%1").arg(i)}},
                             QJsonObject{{"name", "2"}, {"net", "GND"}}}}});
   }
-  const QJsonObject board{{"format", "partwright-design"},
-                          {"version", 1},
-                          {"kind", "board"},
-                          {"electricalLayerCount", 2},
-                          {"layers", QJsonArray{QJsonObject{{"number", 1}, {"name", "Top"}, {"type", 1}}}},
-                          {"components", components}};
+  const QJsonObject board{
+      {"format", "partwright-design"},
+      {"version", 1},
+      {"kind", "board"},
+      {"electricalLayerCount", 2},
+      {"layers", QJsonArray{QJsonObject{{"number", 1}, {"name", "Top"}, {"type", 1}}}},
+      {"components", components}};
   return QJsonDocument(board).toJson(QJsonDocument::Compact);
 }
 

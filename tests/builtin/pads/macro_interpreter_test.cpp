@@ -124,6 +124,26 @@ TEST_F(MacroTest, PropertiesNeedsExactlyOneSelectedPart) {
   EXPECT_EQ(part("R1")->pcbDecal(), QStringLiteral("R0603"));
 }
 
+// The program joins DefaultFilePath and the file name with a backslash, as PADS Logic on Windows
+// takes it. Written under that very name here, the file is still the one RunMacro runs.
+TEST_F(MacroTest, AFileWrittenUnderTheWindowsFormOfItsNameRuns) {
+  part("R2")->setSelected(true);
+  const QString folder = program.app->defaultFilePath();
+  QFile file(folder + QStringLiteral("\\temp.mcr"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  for (const QString& line : decalMacro(QStringLiteral("R0805"))) {
+    file.write((line + QStringLiteral("\r\n")).toUtf8());
+  }
+  file.close();
+  EXPECT_EQ(errorOf([&] {
+              program.app->runMacro(folder + QStringLiteral("\\temp.MCR"),
+                                    QStringLiteral("MACRO1"));
+            }),
+            0);
+  file.remove();
+  EXPECT_EQ(part("R2")->pcbDecal(), QStringLiteral("R0805"));
+}
+
 TEST_F(MacroTest, AMissingMacroFileIsAnError) {
   EXPECT_EQ(errorOf([&] {
               program.app->runMacro(program.app->defaultFilePath() + QStringLiteral("\\none.mcr"),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace partwright::builtin::pads {
@@ -41,6 +42,20 @@ TEST(PadsWindow, ListsThePartsAndTakesAPersonsSelection) {
   program.app->setVisible(false);
   EXPECT_FALSE(window->isVisible());
   EXPECT_FALSE(program.app->visible());
+}
+
+// With no window manager (a bare X server) there is no title bar: the window names the program.
+// A person closing it hides the program, which keeps running.
+TEST(PadsWindow, NamesTheProgramAndClosingHidesIt) {
+  const auto program = startWith(PadsProgramKind::Logic, QStringLiteral("small.sch"));
+  program.app->setVisible(true);
+  PadsWindow* window = program.builtin().window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(
+      window->findChild<QLabel*>()->text().startsWith(QStringLiteral("PADS Logic: small.sch")));
+  window->close();
+  EXPECT_FALSE(program.app->visible());
+  EXPECT_NE(program.app->activeDocument(), nullptr);
 }
 
 }  // namespace
