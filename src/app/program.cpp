@@ -28,9 +28,10 @@ void Program::start() { tool_->load(); }
 
 设置& Program::settingsWindow() {
   if (!settingsWindow_) {
-    settingsWindow_ = std::make_unique<设置>(
-        runner_, prompts_, settingsFilePath(),
-        设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); }, .ending = [this] { return ending_; }});
+    settingsWindow_ =
+        std::make_unique<设置>(runner_, prompts_, settingsFilePath(),
+                               设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
+                                           .ending = [this] { return ending_; }});
   }
   return *settingsWindow_;
 }

@@ -42,8 +42,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
   return label;
 }
 
-QComboBox* makeCombo(QWidget* parent, const char* name, const QString& text,
-                     const TwipRect& place, std::function<void()> onEnter = {}) {
+QComboBox* makeCombo(QWidget* parent, const char* name, const QString& text, const TwipRect& place,
+                     std::function<void()> onEnter = {}) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QString::fromUtf8(name));
   ui::makePlainEditable(*combo, std::move(onEnter));
@@ -84,11 +84,11 @@ void 设置::build() {
   Label1 = makeLabel(this, "Label1", QStringLiteral("Logic 属性: "), {120, 90, 1095, 195});
   // Enter in the two attribute lists hides the window, nothing more.
   const auto hideOnEnter = [this] { hide(); };
-  Combo1 = makeCombo(this, "Combo1", QStringLiteral("Part Type"), {1380, 30, 1335, 300},
-                     hideOnEnter);
+  Combo1 =
+      makeCombo(this, "Combo1", QStringLiteral("Part Type"), {1380, 30, 1335, 300}, hideOnEnter);
   Label2 = makeLabel(this, "Label2", QStringLiteral("Layout 属性:"), {120, 420, 1095, 195});
-  Combo2 = makeCombo(this, "Combo2", QStringLiteral("Comment"), {1380, 360, 1335, 300},
-                     hideOnEnter);
+  Combo2 =
+      makeCombo(this, "Combo2", QStringLiteral("Comment"), {1380, 360, 1335, 300}, hideOnEnter);
   Label3 = makeLabel(this, "Label3", QStringLiteral("定义连接符号:"), {120, 750, 1095, 195});
   Text1 = new QLineEdit(QStringLiteral(","), this);
   Text1->setObjectName(QStringLiteral("Text1"));

@@ -51,7 +51,6 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption,
 // docking rule would act on made-up positions.
 bool platformCanDock() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-
 }  // namespace
 
 QStringList sourceEntries() {

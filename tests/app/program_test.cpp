@@ -6,10 +6,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLabel>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -115,9 +115,9 @@ TEST_F(ProgramFixture, TypingIntoTheSourceListKeepsTheTextAndIsNoPick) {
     const char* typed;
     QWidget* target;
   } cases[] = {
-      {"Prot", combo},              // no entry is filled in ("Protel99se")
-      {"logi", combo},              // nor re-cased ("Logic")
-      {"Protel99se", combo},        // Enter on an entry's exact text is no pick either
+      {"Prot", combo},                    // no entry is filled in ("Protel99se")
+      {"logi", combo},                    // nor re-cased ("Logic")
+      {"Protel99se", combo},              // Enter on an entry's exact text is no pick either
       {"Protel99se", combo->lineEdit()},  // keys sent to the text field itself
   };
   for (const auto& c : cases) {
