@@ -2,7 +2,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARTWRIGHT_WERROR=ON
 
-.PHONY: deps build run test bench fuzz clean format
+.PHONY: deps build run test interop bench fuzz clean format
 
 deps:
 	@scripts/install-deps
@@ -19,6 +19,9 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE 'interop|fuzz'
 
+interop: build
+	cd $(BUILD) && ctest --output-on-failure -L interop
+
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPARTWRIGHT_BENCH=ON
 	cmake --build $(BUILD)-bench -j $(JOBS)
@@ -27,7 +30,7 @@ bench: deps
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARTWRIGHT_FUZZ=ON
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
-	cd $(BUILD)-fuzz && ctest --output-on-failure -L fuzz
+	cd $(BUILD)-fuzz && ctest --output-on-failure -j $(JOBS) -L fuzz
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

@@ -18,6 +18,7 @@
 #include "builtin/sheets/sheet_model.h"
 #include "builtin/sheets/sheets_application.h"
 #include "builtin/sheets/workbook_model.h"
+#include "common/map_settings.h"
 #include "common/read_text_file.h"
 #include "common/settings.h"
 #include "common/split_lines.h"
@@ -46,24 +47,6 @@ namespace {
 
 using namespace partwright;
 namespace sheets = automation::sheets;
-
-class DefaultSettings final : public Settings {
- public:
-  QString text(Setting setting) const override {
-    switch (setting) {
-      case Setting::RefDesSeparator:
-        return QStringLiteral(",");
-      case Setting::ConvertPartAttribute:
-        return QStringLiteral("是");
-      case Setting::KeepPartClass:
-        return QStringLiteral("是");
-      case Setting::SpreadsheetProgram:
-        return QStringLiteral("Excel");
-      default:
-        return {};
-    }
-  }
-};
 
 struct PartKind {
   const char* prefix;
@@ -202,7 +185,8 @@ double timeCreate(const QString& netlist, const QString& output, FinishedWorkboo
   ui::ScriptedPrompts prompts;
   prompts.queueFile(netlist, netlist);
   prompts.queueInput(QString());
-  DefaultSettings settings;
+  MapSettings settings;
+  settings.values[Setting::ConvertPartAttribute] = QStringLiteral("是");
   ui::ToolState tool;
   builtin::BuiltinDesktop desktop(builtin::builtinFactories(prompts));
   ui::CommandContext ctx{desktop, prompts, settings, tool, QStringLiteral("Protel99se")};

@@ -1,5 +1,7 @@
 #include "app/settings_file.h"
 
+#include "common/map_settings.h"
+
 #include "common/file_error.h"
 #include "common/split_lines.h"
 #include "common/text_codec.h"
@@ -12,8 +14,11 @@
 namespace partwright::app {
 
 SettingsValues defaultSettings() {
-  return {QStringLiteral("Part Type"), QStringLiteral("Comment"), QStringLiteral(","),
-          QStringLiteral("否"),        QStringLiteral("是"),      QStringLiteral("Excel")};
+  SettingsValues values;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i] = defaultSettingText(static_cast<Setting>(i));
+  }
+  return values;
 }
 
 SettingsValues parseSettings(const QByteArray& bytes) {

@@ -1,8 +1,8 @@
 #include "convert/change_report_order.h"
 
+#include "common/sort_key_column.h"
 #include "convert/cell_text.h"
 #include "convert/designator_sort_key.h"
-#include "convert/sheet_sort_order.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,8 +21,8 @@ void orderTiesByText(const ChangeReportKeys& keys, std::vector<std::size_t>::ite
     designators.push_back(keys.designators[*i]);
     footprints.push_back(keys.footprints[*i]);
   }
-  const SheetSortColumn byDesignator(designators);
-  const SheetSortColumn byFootprint(footprints);
+  const SortKeyColumn byDesignator(designators);
+  const SortKeyColumn byFootprint(footprints);
   std::vector<std::size_t> local(designators.size());
   std::iota(local.begin(), local.end(), 0);
   std::stable_sort(local.begin(), local.end(), [&](std::size_t a, std::size_t b) {
@@ -52,9 +52,9 @@ void orderByDesignator(const ChangeReportKeys& keys, std::vector<std::size_t>& o
 }
 
 void orderByValue(const ChangeReportKeys& keys, std::vector<std::size_t>& order) {
-  const SheetSortColumn sort1(keys.sort1);
-  const SheetSortColumn sort2(keys.sort2);
-  const SheetSortColumn values(keys.values);
+  const SortKeyColumn sort1(keys.sort1);
+  const SortKeyColumn sort2(keys.sort2);
+  const SortKeyColumn values(keys.values);
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     int c = sort1.compare(a, b);
     if (c == 0) c = sort2.compare(a, b);

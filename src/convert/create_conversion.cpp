@@ -12,7 +12,7 @@
 #include "convert/change_report_order.h"
 #include "convert/classified_bom_report.h"
 #include "convert/report_sheets.h"
-#include "convert/sheet_sort_order.h"
+#include "convert/typed_general_entry.h"
 #include "convert/value_rule.h"
 #include "ui/spreadsheet_attachment.h"
 

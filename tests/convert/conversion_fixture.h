@@ -10,6 +10,7 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/sheets/sheets_program.h"
+#include "common/map_settings.h"
 #include "common/number_to_text.h"
 #include "common/settings.h"
 #include "ui/command_context.h"
@@ -25,27 +26,6 @@
 namespace partwright::convert::testing {
 
 namespace sheets = automation::sheets;
-
-class MapSettings final : public Settings {
- public:
-  QString text(Setting setting) const override {
-    const auto found = values.find(setting);
-    if (found != values.end()) return found->second;
-    switch (setting) {
-      case Setting::RefDesSeparator:
-        return QStringLiteral(",");
-      case Setting::ConvertPartAttribute:
-        return QStringLiteral("否");
-      case Setting::KeepPartClass:
-        return QStringLiteral("是");
-      case Setting::SpreadsheetProgram:
-        return QStringLiteral("Excel");
-      default:
-        return {};
-    }
-  }
-  std::map<Setting, QString> values;
-};
 
 // The built-in spreadsheet running with a workbook in front whose sheet 2 holds a raw part list,
 // as a reader hands it to the conversion.

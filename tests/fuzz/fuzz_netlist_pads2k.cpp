@@ -1,25 +1,7 @@
-// Any bytes given as an OrCAD PADS2K netlist: decoding, line splitting and the line rule must
-// neither crash nor read out of bounds, whatever the file holds.
-#include "common/text_codec.h"
+// Any bytes given as an OrCAD PADS2K netlist.
+#include "netlist_fuzz_input.h"
 #include "readers/pads2k_netlist.h"
 
-#include <QByteArray>
-
-#include <cstddef>
-#include <cstdint>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  partwright::readers::LineSource lines(partwright::decodeText(bytes).text);
-  const auto entries = partwright::readers::Pads2kNetlist::read(lines);
-  const auto hasLineEnd = [](const QString& field) {
-    return field.contains(u'\n') || field.contains(u'\r');
-  };
-  for (const auto& entry : entries) {
-    // Every field is cut from lines: no line end can be inside it.
-    if (hasLineEnd(entry.designator) || hasLineEnd(entry.footprint) || hasLineEnd(entry.value)) {
-      __builtin_trap();
-    }
-  }
-  return 0;
+  return partwright::fuzz::readNetlistBytes<partwright::readers::Pads2kNetlist>(data, size);
 }

@@ -9,6 +9,7 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/sheets/sheets_program.h"
+#include "common/map_settings.h"
 #include "readers/create_dispatch.h"
 #include "ui/program_exit.h"
 #include "ui/scripted_prompts.h"
@@ -26,15 +27,6 @@ namespace partwright::readers {
 namespace {
 
 namespace sheets = automation::sheets;
-
-class MapSettings final : public Settings {
- public:
-  QString text(Setting setting) const override {
-    const auto found = values.find(setting);
-    return found == values.end() ? QString() : found->second;
-  }
-  std::map<Setting, QString> values{{Setting::SpreadsheetProgram, QStringLiteral("Excel")}};
-};
 
 QString fixture(const char* name) {
   return QStringLiteral(PARTWRIGHT_FIXTURES "/readers/") + QLatin1String(name);

@@ -3,16 +3,16 @@
 #include "ui/scripted_prompts.h"
 #include "ui/spreadsheet_attachment.h"
 
+#include "common/map_settings.h"
 #include "fake_desktop.h"
-#include "map_settings.h"
 
 #include <gtest/gtest.h>
 
 namespace partwright::ui {
 namespace {
 
+using partwright::MapSettings;
 using testing::FakeDesktop;
-using testing::MapSettings;
 using testing::spreadsheetHandle;
 
 struct AttachFixture : ::testing::Test {

@@ -447,9 +447,15 @@ QJsonObject Session::dump() {
   }
   out[QStringLiteral("settings")] = settings;
 
+  // A program that fails while it is read still leaves a dump: the failure stands in its place.
   if (const auto& sheets = desktop_.runningSpreadsheet()) {
-    if (std::optional<QJsonArray> workbooks = builtin::dumpBuiltinWorkbooks(*sheets)) {
-      out[QStringLiteral("workbooks")] = *workbooks;
+    try {
+      if (std::optional<QJsonArray> workbooks = builtin::dumpBuiltinWorkbooks(*sheets)) {
+        out[QStringLiteral("workbooks")] = *workbooks;
+      }
+    } catch (const automation::AutomationError& error) {
+      out[QStringLiteral("workbooks")] =
+          QJsonObject{{QStringLiteral("error"), error.description()}};
     }
   }
   QJsonObject designs;
@@ -458,8 +464,13 @@ QJsonObject Session::dump() {
                                                              {builtin::PadsKind::Router, "Router"}};
   for (const auto& [kind, kindName] : kinds) {
     if (const auto app = desktop_.runningPads(kind)) {
-      if (std::optional<QJsonObject> design = builtin::dumpBuiltinDesign(*app)) {
-        designs[QString::fromLatin1(kindName)] = *design;
+      try {
+        if (std::optional<QJsonObject> design = builtin::dumpBuiltinDesign(*app)) {
+          designs[QString::fromLatin1(kindName)] = *design;
+        }
+      } catch (const automation::AutomationError& error) {
+        designs[QString::fromLatin1(kindName)] =
+            QJsonObject{{QStringLiteral("error"), error.description()}};
       }
     }
   }

@@ -1,61 +1,20 @@
-#include "convert/sheet_sort_order.h"
+#include "common/sort_key_column.h"
 
-#include <QCollator>
 #include <QCollatorSortKey>
 #include <QHash>
 #include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 
-namespace partwright::convert {
+namespace partwright {
 
-namespace {
-
-QCollator sheetCollator() {
+QCollator makeSortCollator() {
   QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   return collator;
 }
 
-std::optional<double> plainDecimalNumber(const QString& text) {
-  qsizetype i = 0;
-  qsizetype end = text.size();
-  while (i < end && text[i] == u' ') ++i;
-  while (end > i && text[end - 1] == u' ') --end;
-  if (i == end) return std::nullopt;
-  const qsizetype start = i;
-  if (text[i] == u'+' || text[i] == u'-') ++i;
-  qsizetype digits = 0;
-  while (i < end && text[i] >= u'0' && text[i] <= u'9') ++i, ++digits;
-  if (i < end && text[i] == u'.') {
-    ++i;
-    while (i < end && text[i] >= u'0' && text[i] <= u'9') ++i, ++digits;
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < end && (text[i] == u'e' || text[i] == u'E')) {
-    ++i;
-    if (i < end && (text[i] == u'+' || text[i] == u'-')) ++i;
-    qsizetype exponentDigits = 0;
-    while (i < end && text[i] >= u'0' && text[i] <= u'9') ++i, ++exponentDigits;
-    if (exponentDigits == 0) return std::nullopt;
-  }
-  if (i != end) return std::nullopt;
-  bool ok = false;
-  const double number = QStringView(text).mid(start, end - start).toDouble(&ok);
-  if (!ok || !std::isfinite(number)) return std::nullopt;
-  return number == 0 ? 0.0 : number;
-}
-
-}  // namespace
-
-Value typedGeneralEntry(const QString& text) {
-  if (text.isEmpty()) return Value();
-  if (const std::optional<double> number = plainDecimalNumber(text)) return Value(*number);
-  return Value(text);
-}
-
-SheetSortColumn::SheetSortColumn(const std::vector<Value>& cells) : keys_(cells.size()) {
+SortKeyColumn::SortKeyColumn(const std::vector<Value>& cells) : keys_(cells.size()) {
   // Texts repeat a lot (values, footprints): each distinct text is collated once.
   QHash<QString, int> distinct;
   std::vector<QString> texts;
@@ -91,7 +50,7 @@ SheetSortColumn::SheetSortColumn(const std::vector<Value>& cells) : keys_(cells.
   }
   if (texts.empty()) return;
 
-  const QCollator collator = sheetCollator();
+  const QCollator collator = makeSortCollator();
   std::vector<QCollatorSortKey> sortKeys;
   sortKeys.reserve(texts.size());
   for (const QString& text : texts) sortKeys.push_back(collator.sortKey(text));
@@ -110,19 +69,19 @@ SheetSortColumn::SheetSortColumn(const std::vector<Value>& cells) : keys_(cells.
   }
 }
 
-int SheetSortColumn::compare(std::size_t a, std::size_t b) const {
+int SortKeyColumn::compare(std::size_t a, std::size_t b, bool descending) const {
   const Key& x = keys_[a];
   const Key& y = keys_[b];
-  if (x.kind != y.kind) return x.kind < y.kind ? -1 : 1;
-  switch (x.kind) {
-    case 0:
-    case 2:
-      return (x.number > y.number) - (x.number < y.number);
-    case 1:
-      return (x.textRank > y.textRank) - (x.textRank < y.textRank);
-    default:
-      return 0;
+  if (x.kind == 3 || y.kind == 3) return (x.kind == 3) - (y.kind == 3);
+  int order = 0;
+  if (x.kind != y.kind) {
+    order = x.kind < y.kind ? -1 : 1;
+  } else if (x.kind == 1) {
+    order = (x.textRank > y.textRank) - (x.textRank < y.textRank);
+  } else {
+    order = (x.number > y.number) - (x.number < y.number);
   }
+  return descending ? -order : order;
 }
 
-}  // namespace partwright::convert
+}  // namespace partwright
