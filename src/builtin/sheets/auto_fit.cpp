@@ -6,10 +6,13 @@
 #include "builtin/sheets/workbook_model.h"
 
 #include <QList>
+#include <QStringView>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace partwright::builtin::sheets {
 namespace {
@@ -23,9 +26,17 @@ bool isWide(char32_t c) {
          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
+// One code point from TEXT at I (a surrogate pair counts as one), moving I past it.
+char32_t nextCodePoint(QStringView text, qsizetype& i) {
+  const QChar c = text[i++];
+  if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+    return QChar::surrogateToUcs4(c, text[i++]);
+  return c.unicode();
+}
+
 double lineUnits(QStringView line) {
   double units = 0;
-  for (char32_t c : line.toUcs4()) units += isWide(c) ? 2 : 1;
+  for (qsizetype i = 0; i < line.size();) units += isWide(nextCodePoint(line, i)) ? 2 : 1;
   return units;
 }
 
@@ -38,11 +49,47 @@ bool inMerge(const SheetModel& sheet, int row, int column) {
 }  // namespace
 
 double textWidth(const QString& text, double fontSize) {
+  // One pass over the text, line by line, without splitting it: this runs for every cell fitted.
   double widest = 0;
-  for (QStringView line : QStringView(text).split(u'\n'))
-    widest = std::max(widest, lineUnits(line));
+  double units = 0;
+  const QStringView view(text);
+  for (qsizetype i = 0; i < view.size();) {
+    const char32_t c = nextCodePoint(view, i);
+    if (c == u'\n') {
+      widest = std::max(widest, units);
+      units = 0;
+    } else {
+      units += isWide(c) ? 2 : 1;
+    }
+  }
+  widest = std::max(widest, units);
   return widest * fontSize / 11.0;
 }
+
+namespace {
+
+// The width of the cell's text as shown; a text is measured as it stands, without a copy.
+double cellTextWidth(const Value& value, const CellFormat& format) {
+  if (value.isText()) return textWidth(value.text(), format.fontSize);
+  return textWidth(displayText(value, format.numberFormat), format.fontSize);
+}
+
+// The lines a cell's text takes. Without wrap only its line feeds count, and only a text can hold
+// one, so most cells need no display text at all.
+double cellLines(const SheetModel& sheet, int column, const Value& value,
+                 const CellFormat& format) {
+  if (!format.wrapText) return value.isText() ? value.text().count(u'\n') + 1.0 : 1.0;
+  const QString text = displayText(value, format.numberFormat);
+  const double available = std::max(1.0, sheet.columnWidth(column) - kPadding);
+  double lines = 0;
+  for (QStringView line : QStringView(text).split(u'\n')) {
+    const double units = lineUnits(line) * format.fontSize / 11.0;
+    lines += std::max(1.0, std::ceil(units / available));
+  }
+  return lines;
+}
+
+}  // namespace
 
 void autoFitColumns(SheetModel& sheet, const CellRect& rect) {
   const FormatTable& formats = sheet.workbook().formats();
@@ -54,9 +101,7 @@ void autoFitColumns(SheetModel& sheet, const CellRect& rect) {
     for (const Cell& cell : it->cells) {
       if (cell.column < rect.left || cell.column > rect.right || cell.value.isEmpty()) continue;
       if (inMerge(sheet, it->row, cell.column)) continue;
-      const CellFormat& format = formats.at(cell.format);
-      const double width =
-          textWidth(displayText(cell.value, format.numberFormat), format.fontSize) + kPadding;
+      const double width = cellTextWidth(cell.value, formats.at(cell.format)) + kPadding;
       double& widest = widths[cell.column];
       widest = std::max(widest, width);
     }
@@ -66,7 +111,8 @@ void autoFitColumns(SheetModel& sheet, const CellRect& rect) {
 
 void autoFitRows(SheetModel& sheet, const CellRect& rect) {
   const FormatTable& formats = sheet.workbook().formats();
-  std::map<int, double> heights;
+  // Rows come in ascending order, so the heights are collected in order without a map.
+  std::vector<std::pair<int, double>> heights;
   const auto& rows = sheet.rows();
   auto it = std::lower_bound(rows.begin(), rows.end(), rect.top,
                              [](const SheetRow& r, int n) { return r.row < n; });
@@ -74,23 +120,21 @@ void autoFitRows(SheetModel& sheet, const CellRect& rect) {
     for (const Cell& cell : it->cells) {
       if (cell.column < rect.left || cell.column > rect.right) continue;
       const CellFormat& format = formats.at(cell.format);
-      double lines = 1;
-      if (!cell.value.isEmpty() && !inMerge(sheet, it->row, cell.column)) {
-        const QString text = displayText(cell.value, format.numberFormat);
-        lines = 0;
-        const double available = std::max(1.0, sheet.columnWidth(cell.column) - kPadding);
-        for (QStringView line : QStringView(text).split(u'\n')) {
-          const double units = lineUnits(line) * format.fontSize / 11.0;
-          lines += format.wrapText ? std::max(1.0, std::ceil(units / available)) : 1;
-        }
-      }
-      double& tallest = heights[it->row];
+      const double lines = !cell.value.isEmpty() && !inMerge(sheet, it->row, cell.column)
+                               ? cellLines(sheet, cell.column, cell.value, format)
+                               : 1;
+      if (heights.empty() || heights.back().first != it->row) heights.emplace_back(it->row, 0);
+      double& tallest = heights.back().second;
       tallest = std::max(tallest, lines * lineHeight(format.fontSize));
     }
+  const auto fitted = [&heights](int row) {
+    return std::binary_search(heights.begin(), heights.end(), std::pair<int, double>(row, 0),
+                              [](const auto& a, const auto& b) { return a.first < b.first; });
+  };
   // Rows without cells go back to the standard height.
   std::vector<int> reset;
   for (const auto& [row, height] : sheet.rowHeights())
-    if (row >= rect.top && row <= rect.bottom && !heights.count(row)) reset.push_back(row);
+    if (row >= rect.top && row <= rect.bottom && !fitted(row)) reset.push_back(row);
   for (int row : reset) {
     const auto format = sheet.rowFormat(row);
     sheet.setRowHeight(row, lineHeight(formats.at(format.value_or(0)).fontSize));

@@ -1,9 +1,10 @@
 #include "builtin/sheets/display_text.h"
 
-#include <QLocale>
-#include <QRegularExpression>
+#include <QStringView>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace partwright::builtin::sheets {
 namespace {
@@ -21,6 +22,55 @@ QString withThousands(const QString& digits) {
   return out;
 }
 
+bool hasNonZeroDigit(QStringView text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+}
+
+// A fixed-decimals format: "0", "0.00", "#,##0.000", each optionally with "%".
+struct FixedFormat {
+  int decimals = 0;
+  bool thousands = false;
+  bool percent = false;
+};
+
+// Reads FORMAT as ^(#,##)?0(\.(0+))?(%?)$ would match it (the $ lets one line feed end the text),
+// by hand: the format is read for every number shown, and a regular expression there costs more
+// than the number itself.
+std::optional<FixedFormat> parseFixedFormat(QStringView format) {
+  FixedFormat fixed;
+  if (format.startsWith(u"#,##")) {
+    fixed.thousands = true;
+    format = format.mid(4);
+  }
+  if (!format.startsWith(u'0')) return std::nullopt;
+  format = format.mid(1);
+  if (format.startsWith(u'.')) {
+    qsizetype zeros = 1;
+    while (zeros < format.size() && format[zeros] == u'0') ++zeros;
+    fixed.decimals = static_cast<int>(zeros - 1);
+    if (fixed.decimals == 0) return std::nullopt;
+    format = format.mid(zeros);
+  }
+  if (format.startsWith(u'%')) {
+    fixed.percent = true;
+    format = format.mid(1);
+  }
+  if (!format.isEmpty() && format != u"\n") return std::nullopt;
+  return fixed;
+}
+
+// Drops the trailing zeros of an E-form mantissa, and its point when nothing is left behind it:
+// 1.00000000000000E+20 -> 1E+20, 1.25000000000000E-12 -> 1.25E-12.
+void trimMantissaZeros(QString& text) {
+  const qsizetype e = text.indexOf(u'E');
+  if (e < 0) return;
+  qsizetype from = e;
+  while (from > 0 && text[from - 1] == u'0') --from;
+  if (from == e) return;
+  if (from > 0 && text[from - 1] == u'.') --from;
+  text.remove(from, e - from);
+}
+
 QString fixedText(double number, int decimals, bool thousands) {
   QString text = QString::number(std::fabs(number), 'f', decimals);
   if (thousands) {
@@ -28,7 +78,8 @@ QString fixedText(double number, int decimals, bool thousands) {
     text = withThousands(point < 0 ? text : text.left(point)) +
            (point < 0 ? QString() : text.mid(point));
   }
-  const bool negative = number < 0 && text.contains(QRegularExpression(QStringLiteral("[1-9]")));
+  // A negative number that rounds to zero shows without its sign.
+  const bool negative = number < 0 && hasNonZeroDigit(text);
   return negative ? u'-' + text : text;
 }
 
@@ -69,11 +120,12 @@ QString generalNumberText(double number) {
   const double magnitude = std::fabs(number);
   if (magnitude >= 1e15 || magnitude < 1e-9) {
     QString text = QString::number(number, 'E', 14);
-    // Trim the mantissa's trailing zeros: 1.00000000000000E+20 -> 1E+20.
-    static const QRegularExpression zeros(QStringLiteral("\\.?0+E"));
-    text.replace(zeros, QStringLiteral("E"));
+    trimMantissaZeros(text);
     return text;
   }
+  // Whole numbers below 1E15 are exact in a double: their digits are the fixed form's without the
+  // zeros behind the point, and integer formatting is much the cheaper.
+  if (std::trunc(number) == number) return QString::number(static_cast<qint64>(number));
   QString text = QString::number(
       number, 'f', std::max(0, 14 - static_cast<int>(std::floor(std::log10(magnitude)))));
   if (text.contains(u'.')) {
@@ -95,13 +147,10 @@ QString displayText(const Value& value, const QString& numberFormat) {
       break;
   }
   const double number = value.number();
-  static const QRegularExpression fixed(QStringLiteral("^(#,##)?0(\\.(0+))?(%?)$"));
-  if (const auto match = fixed.match(numberFormat); match.hasMatch()) {
-    const bool percent = !match.captured(4).isEmpty();
+  if (const auto fixed = parseFixedFormat(numberFormat)) {
     QString text =
-        fixedText(percent ? number * 100 : number, static_cast<int>(match.captured(3).size()),
-                  match.hasCaptured(1) && !match.captured(1).isEmpty());
-    return percent ? text + u'%' : text;
+        fixedText(fixed->percent ? number * 100 : number, fixed->decimals, fixed->thousands);
+    return fixed->percent ? text + u'%' : text;
   }
   if (numberFormat == QStringLiteral("# ?/?")) return fractionText(number);
   return generalNumberText(number);

@@ -4,7 +4,9 @@
 #include "builtin/sheets/sheet_model.h"
 #include "builtin/sheets/workbook_model.h"
 
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace partwright::builtin::sheets {
@@ -17,6 +19,15 @@ class ChangedFormats {
  public:
   ChangedFormats(FormatTable& table, const FormatChange& change) : table_(table), change_(change) {}
   FormatId operator()(FormatId id) {
+    // Neighbouring positions mostly share a format: the last answer saves the hash look-up.
+    if (last_ && last_->first == id) return last_->second;
+    const FormatId result = lookUp(id);
+    last_.emplace(id, result);
+    return result;
+  }
+
+ private:
+  FormatId lookUp(FormatId id) {
     auto it = cache_.find(id);
     if (it != cache_.end()) return it->second;
     CellFormat format = table_.at(id);
@@ -26,19 +37,17 @@ class ChangedFormats {
     return result;
   }
 
- private:
   FormatTable& table_;
   const FormatChange& change_;
   std::unordered_map<FormatId, FormatId> cache_;
+  std::optional<std::pair<FormatId, FormatId>> last_;
 };
 
 }  // namespace
 
 void paintCells(SheetModel& sheet, const CellRect& rect, const FormatChange& change) {
   ChangedFormats changed(sheet.workbook().formats(), change);
-  for (int row = rect.top; row <= rect.bottom; ++row)
-    for (int column = rect.left; column <= rect.right; ++column)
-      sheet.setFormatId(row, column, changed(sheet.formatId(row, column)));
+  sheet.remapBlock(rect, std::ref(changed));
 }
 
 void paintFormat(SheetModel& sheet, const CellRect& rect, const FormatChange& change) {

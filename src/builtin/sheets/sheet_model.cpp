@@ -65,8 +65,20 @@ void SheetModel::touch() {
   workbook_->markChanged();
 }
 
+std::size_t SheetModel::rowIndex(int row) const {
+  // Cell by cell reads and writes mostly stay in the row of the last look-up or go on to the next:
+  // trying those two first saves a binary search over every row each time.
+  const std::size_t count = rows_.size();
+  for (std::size_t i = rowHint_; i < count && i <= rowHint_ + 1; ++i)
+    if (rows_[i].row == row) return rowHint_ = i;
+  const auto index = static_cast<std::size_t>(
+      std::lower_bound(rows_.begin(), rows_.end(), row, rowLess) - rows_.begin());
+  if (index < count) rowHint_ = index;
+  return index;
+}
+
 std::vector<SheetRow>::const_iterator SheetModel::findRow(int row) const {
-  auto it = std::lower_bound(rows_.begin(), rows_.end(), row, rowLess);
+  auto it = rows_.begin() + static_cast<std::ptrdiff_t>(rowIndex(row));
   return (it != rows_.end() && it->row == row) ? it : rows_.end();
 }
 
@@ -75,7 +87,7 @@ std::vector<SheetRow>::iterator SheetModel::rowAt(int row, bool create) {
     rows_.push_back(SheetRow{row, {}});
     return rows_.end() - 1;
   }
-  auto it = std::lower_bound(rows_.begin(), rows_.end(), row, rowLess);
+  auto it = rows_.begin() + static_cast<std::ptrdiff_t>(rowIndex(row));
   if (it != rows_.end() && it->row == row) return it;
   if (!create) return rows_.end();
   return rows_.insert(it, SheetRow{row, {}});
@@ -185,6 +197,11 @@ void SheetModel::reserveRow(int row, qsizetype count) {
   it->cells.reserve(it->cells.size() + static_cast<size_t>(count));
 }
 
+void SheetModel::finishRow(int row) {
+  auto it = rowAt(row, false);
+  if (it != rows_.end() && it->cells.empty()) rows_.erase(it);
+}
+
 void SheetModel::remapFormats(const CellRect& rect, const std::function<FormatId(FormatId)>& map) {
   auto rowIt = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
   while (rowIt != rows_.end() && rowIt->row <= rect.bottom) {
@@ -200,6 +217,76 @@ void SheetModel::remapFormats(const CellRect& rect, const std::function<FormatId
     rowIt = cells.empty() ? rows_.erase(rowIt) : rowIt + 1;
   }
   touch();
+}
+
+void SheetModel::remapBlock(const CellRect& rect, const std::function<FormatId(FormatId)>& map) {
+  // One walk down the stored rows; rows the block creates are collected and merged in at the end,
+  // so that a block over many new rows costs no insertion in the middle of the row list each.
+  std::vector<SheetRow> added;
+  bool emptied = false;
+  auto rowIt = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
+  for (int row = rect.top; row <= rect.bottom; ++row) {
+    if (rowIt != rows_.end() && rowIt->row == row) {
+      remapRowSegment(*rowIt, rect.left, rect.right, map);
+      emptied = emptied || rowIt->cells.empty();
+      ++rowIt;
+      continue;
+    }
+    SheetRow fresh{row, {}};
+    remapRowSegment(fresh, rect.left, rect.right, map);
+    if (!fresh.cells.empty()) added.push_back(std::move(fresh));
+  }
+  if (emptied) std::erase_if(rows_, [](const SheetRow& r) { return r.cells.empty(); });
+  mergeNewRows(std::move(added));
+  touch();
+}
+
+void SheetModel::remapRowSegment(SheetRow& row, int left, int right,
+                                 const std::function<FormatId(FormatId)>& map) const {
+  auto& cells = row.cells;
+  const auto first = findColumn(cells, left);
+  const auto last = std::lower_bound(first, cells.end(), right + 1, cellLess);
+  if (last - first == static_cast<std::ptrdiff_t>(right - left) + 1) {
+    // Every position holds a cell already: change them where they stand.
+    for (auto it = first; it != last; ++it) it->format = map(it->format);
+    const auto bare = std::remove_if(first, last, [&](const Cell& cell) {
+      return cell.value.isEmpty() && cell.format == shownFormatWithoutCell(row.row, cell.column);
+    });
+    cells.erase(bare, last);
+    return;
+  }
+  std::vector<Cell> segment;
+  auto stored = first;
+  for (int column = left; column <= right; ++column) {
+    const FormatId shown = shownFormatWithoutCell(row.row, column);
+    if (stored != last && stored->column == column) {
+      Cell& cell = *stored++;
+      cell.format = map(cell.format);
+      if (!cell.value.isEmpty() || cell.format != shown) segment.push_back(std::move(cell));
+      continue;
+    }
+    const FormatId id = map(shown);
+    if (id != shown) segment.push_back(Cell{column, id, {}});
+  }
+  if (first == cells.begin() && last == cells.end()) {
+    cells.swap(segment);
+    return;
+  }
+  const auto at = cells.erase(first, last);
+  cells.insert(at, std::make_move_iterator(segment.begin()),
+               std::make_move_iterator(segment.end()));
+}
+
+// Merges ADDED (ascending, none of their rows stored yet) into the row list.
+void SheetModel::mergeNewRows(std::vector<SheetRow> added) {
+  if (added.empty()) return;
+  const bool behindAll = rows_.empty() || rows_.back().row < added.front().row;
+  const auto middle = static_cast<std::ptrdiff_t>(rows_.size());
+  rows_.insert(rows_.end(), std::make_move_iterator(added.begin()),
+               std::make_move_iterator(added.end()));
+  if (!behindAll)
+    std::inplace_merge(rows_.begin(), rows_.begin() + middle, rows_.end(),
+                       [](const SheetRow& a, const SheetRow& b) { return a.row < b.row; });
 }
 
 void SheetModel::clear(const CellRect& rect, bool values, bool formats) {
@@ -324,20 +411,32 @@ void SheetModel::setRowHeight(int row, double height) {
   touch();
 }
 
+const MergeIndex& SheetModel::mergeIndex() const {
+  if (mergeIndexStale_) {
+    mergeIndex_.rebuild(merges_);
+    mergeIndexStale_ = false;
+  }
+  return mergeIndex_;
+}
+
 std::optional<CellRect> SheetModel::mergeAt(int row, int column) const {
-  for (const CellRect& merge : merges_)
-    if (merge.contains(row, column)) return merge;
-  return std::nullopt;
+  if (merges_.empty()) return std::nullopt;
+  return mergeIndex().find(row, column);
 }
 
 void SheetModel::addMerge(const CellRect& rect) {
-  removeMerges(rect);
-  if (rect.rowCount() > 1 || rect.columnCount() > 1) merges_.push_back(rect);
+  // A loader adds thousands of merges that overlap none before: only an overlap costs a pass.
+  if (mergeIndex().meetsAny(rect)) removeMerges(rect);
+  if (rect.rowCount() > 1 || rect.columnCount() > 1) {
+    merges_.push_back(rect);
+    mergeIndex_.add(rect);
+  }
   touch();
 }
 
 void SheetModel::removeMerges(const CellRect& rect) {
-  std::erase_if(merges_, [&](const CellRect& merge) { return merge.intersects(rect); });
+  if (std::erase_if(merges_, [&](const CellRect& merge) { return merge.intersects(rect); }) > 0)
+    mergesMoved();
   touch();
 }
 
@@ -365,6 +464,7 @@ void SheetModel::insertRows(int row, int count) {
   shiftRowsOfStorage(row, count);
   shiftKeys(rowHeights_, row, count, kMaxRows);
   shiftKeys(rowFormats_, row, count, kMaxRows);
+  mergesMoved();
   for (CellRect& merge : merges_) {
     if (merge.top >= row) {
       merge.top += count;
@@ -408,6 +508,7 @@ void SheetModel::deleteRows(int row, int count) {
   for (auto it = first; it != rows_.end(); ++it) it->row -= count;
   shiftKeys(rowHeights_, end + 1, -count, kMaxRows);
   shiftKeys(rowFormats_, end + 1, -count, kMaxRows);
+  mergesMoved();
   std::erase_if(merges_, [&](CellRect& merge) {
     return !shrinkSpan(merge.top, merge.bottom, row, count) ||
            (merge.rowCount() == 1 && merge.columnCount() == 1);
@@ -428,6 +529,7 @@ void SheetModel::insertColumns(int column, int count) {
   }
   shiftKeys(columnWidths_, column, count, kMaxColumns);
   shiftKeys(columnFormats_, column, count, kMaxColumns);
+  mergesMoved();
   for (CellRect& merge : merges_) {
     if (merge.left >= column) {
       merge.left += count;
@@ -471,6 +573,7 @@ void SheetModel::deleteColumns(int column, int count) {
   }
   shiftKeys(columnWidths_, end + 1, -count, kMaxColumns);
   shiftKeys(columnFormats_, end + 1, -count, kMaxColumns);
+  mergesMoved();
   std::erase_if(merges_, [&](CellRect& merge) {
     return !shrinkSpan(merge.left, merge.right, column, count) ||
            (merge.rowCount() == 1 && merge.columnCount() == 1);
@@ -498,6 +601,7 @@ void SheetModel::moveBlockVertically(const CellRect& rect, int delta) {
     Cell* target = cellAt(row, cell.column, true);
     *target = std::move(cell);
   }
+  mergesMoved();
   for (CellRect& merge : merges_)
     if (merge.top >= rect.top && merge.left >= rect.left && merge.right <= rect.right) {
       merge.top += delta;
@@ -524,6 +628,7 @@ void SheetModel::moveBlockHorizontally(const CellRect& rect, int delta) {
     }
   }
   std::erase_if(rows_, [](const SheetRow& row) { return row.cells.empty(); });
+  mergesMoved();
   for (CellRect& merge : merges_)
     if (merge.left >= rect.left && merge.top >= rect.top && merge.bottom <= rect.bottom) {
       merge.left += delta;
@@ -544,6 +649,7 @@ void SheetModel::shiftCellsDown(const CellRect& rect) {
 }
 
 void SheetModel::shiftCellsUp(const CellRect& rect) {
+  mergesMoved();
   std::erase_if(merges_, [&](const CellRect& merge) { return rect.contains(merge); });
   clear(rect, true, true);
   CellRect below = rect;
@@ -565,6 +671,7 @@ void SheetModel::shiftCellsRight(const CellRect& rect) {
 }
 
 void SheetModel::shiftCellsLeft(const CellRect& rect) {
+  mergesMoved();
   std::erase_if(merges_, [&](const CellRect& merge) { return rect.contains(merge); });
   clear(rect, true, true);
   CellRect right = rect;

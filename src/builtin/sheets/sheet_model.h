@@ -3,10 +3,12 @@
 
 #include "builtin/sheets/cell_rect.h"
 #include "builtin/sheets/format_table.h"
+#include "builtin/sheets/merge_index.h"
 #include "common/value.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -58,8 +60,14 @@ class SheetModel {
   void setCell(int row, int column, const Value& value, FormatId id);
   // Makes room for COUNT cells in ROW before a run of writes (keeps block writes compact).
   void reserveRow(int row, qsizetype count);
+  // Ends such a run: a row that got no cell after all is not kept.
+  void finishRow(int row);
   // Gives every stored cell of the block the format MAP returns for its format (bare cells go).
   void remapFormats(const CellRect& rect, const std::function<FormatId(FormatId)>& map);
+  // Gives every position of the block, stored or not, the format MAP returns for the format it
+  // shows, in row-major order; a position whose result is what it shows without a cell of its own
+  // keeps (or gets) no cell unless it holds a value.
+  void remapBlock(const CellRect& rect, const std::function<FormatId(FormatId)>& map);
   // Removes values (and, with formats, the formats) of the block.
   void clear(const CellRect& rect, bool values, bool formats);
 
@@ -131,11 +139,19 @@ class SheetModel {
   std::uint64_t revision() const { return revision_; }
 
  private:
+  // Where ROW stands in rows_, or where it would go.
+  std::size_t rowIndex(int row) const;
   std::vector<SheetRow>::iterator rowAt(int row, bool create);
   std::vector<SheetRow>::const_iterator findRow(int row) const;
   Cell* cellAt(int row, int column, bool create);
   FormatId shownFormatWithoutCell(int row, int column) const;
   void dropIfBare(int row, int column);
+  void remapRowSegment(SheetRow& row, int left, int right,
+                       const std::function<FormatId(FormatId)>& map) const;
+  void mergeNewRows(std::vector<SheetRow> added);
+  const MergeIndex& mergeIndex() const;
+  // Every change to merges_ but an append goes through here: the index is rebuilt when next used.
+  void mergesMoved() { mergeIndexStale_ = true; }
   void touch();
   void shiftRowsOfStorage(int fromRow, int delta);
   void moveBlockVertically(const CellRect& rect, int delta);
@@ -149,11 +165,14 @@ class SheetModel {
   std::map<int, double> columnWidths_;
   std::map<int, double> rowHeights_;
   std::vector<CellRect> merges_;
+  mutable MergeIndex mergeIndex_;  // merges_ by position, so that many merges stay cheap
+  mutable bool mergeIndexStale_ = false;
   std::optional<CellRect> autoFilter_;
   CellRect selection_;
   int activeRow_ = 1;
   int activeColumn_ = 1;
   std::uint64_t revision_ = 0;
+  mutable std::size_t rowHint_ = 0;  // rows_ index of the last row looked up
 };
 
 }  // namespace partwright::builtin::sheets

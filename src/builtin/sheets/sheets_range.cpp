@@ -174,8 +174,10 @@ void SheetsRange::setValue(const Value& value) {
     sheet.clear(rect_, true, false);
     return;
   }
+  // Reserving for one cell would only defeat the row's own growth when cells come one by one.
+  const bool reserve = rect_.columnCount() > 1;
   for (int row = rect_.top; row <= rect_.bottom; ++row) {
-    sheet.reserveRow(row, rect_.columnCount());
+    if (reserve) sheet.reserveRow(row, rect_.columnCount());
     for (int column = rect_.left; column <= rect_.right; ++column)
       writeCell(sheet, row, column, value);
   }
@@ -196,6 +198,8 @@ void SheetsRange::setValue(const ValueTable& table) {
       const bool inside = tr <= table.rows() && tc <= table.columns();
       writeCell(sheet, row, column, inside ? table.at(tr, tc) : notAvailable);
     }
+    // A row of empty values gets no cell; its reserved storage must not stay behind.
+    sheet.finishRow(row);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "builtin/sheets/sort_rules.h"
 
-#include <QLocale>
-
 namespace partwright::builtin::sheets {
 namespace {
 
@@ -20,12 +18,6 @@ int typeRank(const Value& value) {
 }
 
 }  // namespace
-
-QCollator makeSortCollator() {
-  QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  return collator;
-}
 
 int compareSortValues(const Value& a, const Value& b, const QCollator& collator, bool descending) {
   const int rankA = typeRank(a);

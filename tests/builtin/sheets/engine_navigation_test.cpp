@@ -1,5 +1,8 @@
 #include "engine_fixture.h"
 
+#include "builtin/sheets/sheet_model.h"
+#include "builtin/sheets/workbook_model.h"
+
 namespace partwright::builtin::sheets {
 namespace {
 
@@ -77,6 +80,18 @@ TEST_F(Navigation, RowsCountAndSheetSize) {
   EXPECT_EQ(ws->range("A1:E3")->rows()->count(), 3);
   EXPECT_EQ(ws->range("A1:E3")->columns()->count(), 5);
   EXPECT_EQ(ws->range("A1:E3")->count(), 15);
+}
+
+// Writing a block of empty values stores no row: an empty stored row once made the used range
+// read the first cell of a row without cells.
+TEST_F(Navigation, EmptyBlockWritesLeaveNoRowBehind) {
+  put("C4", "x");
+  ValueTable empties(2, 3);
+  ws->range("B7:D8")->setValue(empties);
+  ws->range("F2:F3")->setValue(empties);
+  const SheetModel& sheet = *app->workbookModels().front()->sheet(0);
+  for (const SheetRow& row : sheet.rows()) EXPECT_FALSE(row.cells.empty()) << row.row;
+  EXPECT_EQ(ws->usedRange()->address(), "$C$4");
 }
 
 }  // namespace

@@ -49,6 +49,26 @@ TEST_F(Structure, MergesMoveGrowAndShrinkWithRows) {
   EXPECT_EQ(modelOf(*ws).merges().size(), 1u);
 }
 
+// Many merges, a tall one among them, one that replaces those it overlaps, then a column insert:
+// every look-up must still find the block that holds the cell, wherever it now lies.
+TEST_F(Structure, ManyMergesStayFoundThroughReplacementsAndMoves) {
+  for (int row = 1; row <= 3000; ++row) ws->range(QStringLiteral("B%1:C%1").arg(row))->merge();
+  ws->range("E10:E900")->merge();
+  ws->range("A5:C7")->merge();  // takes the place of the merges of rows 5 to 7
+  EXPECT_EQ(modelOf(*ws).merges().size(), 2999u);
+  EXPECT_EQ(ws->range("B6")->mergeArea()->address(), "$A$5:$C$7");
+  EXPECT_EQ(ws->range("E500")->mergeArea()->address(), "$E$10:$E$900");
+  EXPECT_EQ(ws->range("C2999")->mergeArea()->address(), "$B$2999:$C$2999");
+  EXPECT_FALSE(ws->range("D2999")->mergeCells());
+  ws->columns(1)->insert();
+  EXPECT_EQ(ws->range("D8")->mergeArea()->address(), "$C$8:$D$8");
+  EXPECT_EQ(ws->range("F900")->mergeArea()->address(), "$F$10:$F$900");
+  EXPECT_FALSE(ws->range("B8")->mergeCells());
+  ws->range("C8:D8")->unMerge();
+  EXPECT_FALSE(ws->range("C8")->mergeCells());
+  EXPECT_EQ(ws->range("C9")->mergeArea()->address(), "$C$9:$D$9");
+}
+
 TEST_F(Structure, CellDeleteWithoutShiftFollowsTheShape) {
   // A row of 25 cells (A:Y) deleted without a shift moves the cells below up.
   for (int r = 1; r <= 4; ++r) ws->cells(r, 1)->setValue(r);
