@@ -186,6 +186,8 @@ void drawBorders(sheets::Application& app, sheets::Worksheet& report) {
 }  // namespace
 
 void 转换(ui::CommandContext& ctx) {
+  // shuchuII attaches afresh and replaces the held object; the run keeps its own for the end.
+  const std::shared_ptr<sheets::Application> keepAlive = ctx.tool.spreadsheetApp;
   sheets::Application& app = heldSpreadsheet(ctx);
   const int lastRow = ctx.tool.lastRow;
   if (ctx.source == QStringLiteral("Excel")) makeReportSheetsNew(ctx);

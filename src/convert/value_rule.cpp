@@ -1,8 +1,8 @@
 #include "convert/value_rule.h"
 
-#include "common/leading_number.h"
 #include "common/number_to_text.h"
 #include "convert/cell_text.h"
+#include "convert/leading_decimal.h"
 #include "convert/value_rule_tables.h"
 
 #include <QLatin1StringView>
@@ -43,7 +43,7 @@ bool containsAny(const QString& designator, const std::array<const char*, N>& te
 // Num holds only digits and points; products and comparisons need it to be one decimal number.
 std::optional<double> wholeNumber(const QString& num) {
   if (num.isEmpty() || num.count(u'.') > 1) return std::nullopt;
-  return leadingNumber(num);
+  return leadingDecimal(num);
 }
 
 // The state of one row between the steps of the rule.
@@ -55,8 +55,6 @@ struct Reading {
   QString voltageOrPowerText;
   QString toleranceNumber;
   QString toleranceText;
-  bool leadingLetterSkipped = false;
-  QChar leadingLetter;
 };
 
 QString applyPackageRules(const QString& designator, QString footprint, const QString& asRead,
@@ -90,8 +88,6 @@ void scanNumber(const QString& t0, Reading& reading) {
       continue;
     }
     if (allowance && nextIsDigit && i == 0) {  // a leading letter, as in R10
-      reading.leadingLetterSkipped = true;
-      reading.leadingLetter = c;
       allowance = false;
       continue;
     }
@@ -116,12 +112,19 @@ void cleanUp(Reading& reading) {
   }
 }
 
-// R10 on a resistor is 0.1 ohm: the leading R stands for the decimal point, as in 0R1.
-void readResistorDecimalNotation(const QString& designator, Reading& reading) {
-  if (!reading.leadingLetterSkipped || reading.leadingLetter != u'R') return;
-  if (!reading.unit.isEmpty() || reading.num.isEmpty() || reading.num.contains(u'.')) return;
-  if (!designator.contains(u'R')) return;
-  reading.num = numberToText(leadingNumber(QStringLiteral("0.") + reading.num));
+// R10 on a resistor is 0.1 ohm: the leading R stands for the decimal point, as in 0R1. The
+// scan does not see it (R1 reads as the decimal letter before the digit, R10 as a leading
+// letter), so the whole token decides. The digits become the fraction without its trailing
+// zeros, as the number form writes it, and without a detour through a double: R10 is 0.1.
+void readResistorDecimalNotation(const QString& t0, const QString& designator, Reading& reading) {
+  if (t0.size() < 2 || t0[0] != u'R' || !designator.contains(u'R')) return;
+  QString fraction = t0.mid(1);
+  for (QChar c : fraction) {
+    if (!isDigit(c)) return;
+  }
+  while (fraction.endsWith(u'0')) fraction.chop(1);
+  reading.num = fraction.isEmpty() ? QStringLiteral("0") : QStringLiteral("0.") + fraction;
+  reading.unit.clear();
 }
 
 // A row whose number does not read as one decimal number where the rule needs its value gets
@@ -143,8 +146,8 @@ void decodeCapacitorCode(Reading& reading) {
     reading.base = reading.num;
     return;
   }
-  const double lastDigit = leadingNumber(reading.num.right(1));
-  const double firstTwo = leadingNumber(reading.num.left(2));
+  const double lastDigit = leadingDecimal(reading.num.right(1));
+  const double firstTwo = leadingDecimal(reading.num.left(2));
   for (const CapacitorCodeRow& row : capacitorCodeRows()) {
     if (row.lastDigit != lastDigit) continue;
     reading.unit = QString::fromLatin1(row.unit);
@@ -214,7 +217,7 @@ void readExtras(const QString& t0, const QString& t1, const QString& t2, Reading
       const qsizetype next = piece.indexOf(u'/');
       if (next >= 0) piece.truncate(next);
       if (!piece.isEmpty()) {
-        reading.voltageOrPower = numberToText(leadingNumber(piece.remove(u'V')));
+        reading.voltageOrPower = numberToText(leadingDecimal(piece.remove(u'V')));
         reading.voltageOrPowerText = reading.voltageOrPower + u'V';
       }
     }
@@ -226,7 +229,7 @@ void readExtras(const QString& t0, const QString& t1, const QString& t2, Reading
   for (const QString* token : {&t1, &t2}) {
     if (!token->contains(u'%')) continue;
     const QString piece = token->left(token->indexOf(u'%'));
-    reading.toleranceNumber = numberToText(leadingNumber(digitsAndPoints(piece)));
+    reading.toleranceNumber = numberToText(leadingDecimal(digitsAndPoints(piece)));
     reading.toleranceText = piece + u'%';
   }
 }
@@ -264,7 +267,7 @@ ValueRuleResult applyValueRule(const ValueRuleRow& row, bool rewriteValues) {
   Reading reading;
   scanNumber(t0, reading);
   cleanUp(reading);
-  readResistorDecimalNotation(designator, reading);
+  readResistorDecimalNotation(t0, designator, reading);
   if (!reading.num.isEmpty()) applyUnitRules(designator, reading);
   if (!reading.num.isEmpty()) readExtras(t0, t1, t2, reading);
 

@@ -141,6 +141,30 @@ TEST_F(CreateConversion, BomRowsBelowTheListKeepTextValues) {
   EXPECT_EQ(report->range(QStringLiteral("B11"))->numberFormat(), QStringLiteral("General"));
 }
 
+TEST_F(CreateConversion, TextBlockFollowsTheSpecialBomAnswer) {
+  // PartCount rows of RefColumnsPerLine + 4 columns from A1 are text before any class is
+  // written; A1:E(LastRow) already are. An answer that leaves no columns formats nothing more.
+  struct Case {
+    int refColumnsPerLine;
+    const char* lastText;  // in row PartCount
+    const char* general;   // beside or below the block
+  };
+  const Case cases[] = {{0, "E7", "F1"}, {20, "X7", "Y7"}, {20, "X7", "F8"}, {-10, "E7", "F1"}};
+  for (const Case& c : cases) {
+    tool_.refColumnsPerLine = c.refColumnsPerLine;
+    tool_.spreadsheetApp = app_;
+    writeMixedList();
+    转换(ctx_);
+    auto report = sheet(1);
+    EXPECT_EQ(report->range(QString::fromLatin1(c.lastText))->numberFormat(), QStringLiteral("@"))
+        << c.refColumnsPerLine;
+    EXPECT_EQ(report->range(QString::fromLatin1(c.general))->numberFormat(),
+              QStringLiteral("General"))
+        << c.refColumnsPerLine << " " << c.general;
+    EXPECT_EQ(report->range(QStringLiteral("A11"))->value(), Value("Total:"));
+  }
+}
+
 TEST_F(CreateConversion, LogicSourceKeepsPartTypeAndReaderOrder) {
   // The PADS Logic variant: F holds the attribute; no designator order, so equal values keep
   // the components' order.

@@ -1,5 +1,7 @@
 #include "convert/value_rule.h"
 
+#include "convert/leading_decimal.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -58,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"R7", "1206", "R10", on, "R-1206", "0.1R", true, true, "0.1", ""},
         Case{"R8", "1206", "R47", on, "R-1206", "0.47R", true, true, "0.47", ""},
         Case{"R8", "1206", "R47", off, "R-1206", nullptr, false, true, "0.47", ""},
+        Case{"R8", "AXIAL", "R5", on, "AXIAL", "0.5R", true, false, "0.5", ""},
+        Case{"R8", "AXIAL", "R100 1%", on, "AXIAL", "0.1R 1%", true, false, "0.1", "1"},
+        Case{"C8", "0603", "R10", on, "C-0603", "10pF", true, true, "10", ""},
         Case{"R2", "0805", "1M", on, "R-0805", "1M", false, true, "1000000", ""},
         Case{"R1", "0603", "10K 5%", on, "R-0603", "10K 5%", false, true, "10000", "5"},
         Case{"R1", "0603", "10K  5%", on, "R-0603", "10K 5%", true, true, "10000", "5"},
@@ -84,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"C5", "0805", "22UF", on, "C-0805", "22uF", true, true, "22000000", ""},
         Case{"C7", "0805", "0.5N", on, "C-0805", "500pF", true, true, "500", ""},
         Case{"C7", "0805", "100NF/50V", on, "C-0805", "100nF/50V", true, true, "100000", "50"},
+        // Numbers read without exponent: the voltage of 1E2V is 1.
+        Case{"C7", "0805", "100NF/1E2V", on, "C-0805", "100nF/1V", true, true, "100000", "1"},
+        Case{"C2", "0603", "332", on, "C-0603", "3.3nF", true, true, "3300", ""},
         Case{"C6", "CAP", "4.7UF/16V 10%", on, "CAP", "4.7uF/16V 10%", true, false, "4700000",
              "16"},
         Case{"C6", "CAP", "10UF 16V", on, "CAP", "10uF", true, false, "10000000", ""},
@@ -99,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LED3", "0805", "RED", on, "C-0805", nullptr, false, true, "", ""},
         Case{"Q1", "sot-23", "S8050", on, "SOT-23", nullptr, false, true, "8050", ""},
         Case{"RC1", "0603", "1K", off, "C-0603", nullptr, false, true, "1000", ""},
+        // Marked by the resistor rule's footprint on the way, though it ends as read.
+        Case{"RC1", "C-0603", "1K", off, "C-0603", nullptr, false, true, "1000", ""},
         Case{"", "0603", "10K", on, "0603", nullptr, false, false, "10000", ""},
         // Crystals, connectors, chips, voltages: sorted, never rewritten.
         Case{"Y1", "HC49", "12MHZ", on, "HC49", nullptr, false, false, "12000000", ""},
@@ -109,6 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"U2", "SOP8", "1N4148", on, "SOP8", nullptr, false, false, "", ""},
         Case{"D1", "SOD", "5V1", off, "SOD", nullptr, false, false, "5.1", ""},
         Case{"ZD1", "SOD", "5.1V/0.5W", on, "SOD", nullptr, false, false, "5.1", "0.5"}));
+
+TEST(ValueRule, ReadsNumbersWithoutExponentOrBlanks) {
+  const std::pair<const char*, double> cases[] = {
+      {"2E3", 2},       {"16", 16},   {"1/4", 1}, {"V", 0},  {" 5", 0},
+      {"-1.5.2", -1.5}, {"+.5", 0.5}, {".", 0},   {"5.", 5}, {"", 0}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(leadingDecimal(text), number) << text;
+}
 
 TEST(ValueRule, MarksAgainstTheAsReadCopy) {
   // A value that only lost its trailing blank counts as changed; an as-read footprint that the
