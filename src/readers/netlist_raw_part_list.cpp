@@ -42,16 +42,15 @@ void ensureSheets(sheets::Workbook& workbook) {
   }
 }
 
-std::shared_ptr<sheets::Worksheet> newRawPartListSheet(sheets::Application& app) {
-  std::shared_ptr<sheets::Workbook> workbook;
-  skipFailedStep([&] { workbook = app.workbooks()->add(); });
+// The new workbook's sheet 2, taken from that workbook itself so that a failed add can never
+// send the raw list into whichever workbook the user has open.
+std::shared_ptr<sheets::Worksheet> rawPartListSheet(sheets::Application& app,
+                                                    sheets::Workbook& workbook) {
   skipFailedStep([&] { app.setVisible(true); });
   std::shared_ptr<sheets::Worksheet> sheet;
   skipFailedStep([&] {
-    if (workbook) {
-      ensureSheets(*workbook);
-    }
-    sheet = app.sheets()->item(kRawPartListSheet);
+    ensureSheets(workbook);
+    sheet = workbook.sheets()->item(kRawPartListSheet);
   });
   return sheet;
 }
@@ -118,7 +117,17 @@ NetlistRawPartListResult writeNetlistRawPartList(sheets::Application& app,
   result.partCount = static_cast<int>(written.size());
   const int lastRow = result.partCount + 1;
 
-  const std::shared_ptr<sheets::Worksheet> sheet = newRawPartListSheet(app);
+  std::shared_ptr<sheets::Workbook> workbook;
+  try {
+    workbook = app.workbooks()->add();
+  } catch (const automation::AutomationError& error) {
+    result.failure = error.description();
+  }
+  result.workbookAdded = workbook != nullptr;
+  if (!workbook) {
+    return result;
+  }
+  const std::shared_ptr<sheets::Worksheet> sheet = rawPartListSheet(app, *workbook);
   if (!sheet) {
     return result;
   }

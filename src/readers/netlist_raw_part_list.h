@@ -3,6 +3,8 @@
 #include "common/value.h"
 #include "readers/netlist_entry.h"
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,10 @@ namespace partwright::readers {
 
 // What writing the netlist raw part list leaves for the conversion.
 struct NetlistRawPartListResult {
+  // False when the spreadsheet program added no new workbook: nothing was written, and the
+  // user's active workbook must not be taken for the raw list (the conversion would overwrite it).
+  bool workbookAdded = false;
+  QString failure;    // the spreadsheet program's reason when no workbook was added
   int partCount = 0;  // the part rows written
   // The sheet's A2:H(partCount + 1) as written; no value when the sheet could not be read back.
   std::optional<ValueTable> partTable;
@@ -23,7 +29,8 @@ struct NetlistRawPartListResult {
 // list: header "No.", "Comment", "Footprint", "Qty", "Designator" in red, text format, one row per
 // entry numbered from 1 with quantity 1, fitted columns and rows, thin borders and an outline.
 // Entries without a designator are left out, and the rows after them still follow.
-// A spreadsheet call that fails is passed over and the next step runs.
+// A spreadsheet call that fails is passed over and the next step runs, except the adding of the
+// workbook: without it nothing is written.
 NetlistRawPartListResult writeNetlistRawPartList(automation::sheets::Application& app,
                                                  const std::vector<NetlistEntry>& entries);
 

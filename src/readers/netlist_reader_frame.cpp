@@ -49,6 +49,15 @@ void runNetlistReader(ui::CommandContext& ctx, const NetlistFormat& format) {
   const std::vector<NetlistEntry> entries = format.read(lines);
 
   NetlistRawPartListResult written = writeNetlistRawPartList(*ctx.tool.spreadsheetApp, entries);
+  if (!written.workbookAdded) {
+    QString text = QStringLiteral("无法新建工作簿");
+    if (!written.failure.isEmpty()) {
+      text += u'\n' + written.failure;
+    }
+    ctx.prompts.inform(text);
+    giveUp(ctx);
+    return;
+  }
   ctx.tool.partCount = written.partCount;
   ctx.tool.lastRow = written.partCount + 1;
   if (written.partTable) {

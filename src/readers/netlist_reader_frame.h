@@ -20,8 +20,9 @@ struct NetlistFormat {
 // The steps every netlist reader takes: attach to the spreadsheet program (starting it when none
 // runs), ask for the file, ask the prefix-digit question, read the file's lines by the format's
 // rule, write the raw part list into a new workbook and leave the counts for the conversion.
-// A cancelled dialog, no spreadsheet program, or a file that cannot be read sets
-// ConversionSkipFlag to "ON" (the last with a message naming the file), and nothing else changes.
+// A cancelled dialog, no spreadsheet program, a file that cannot be read (with a message naming
+// the file) or a workbook that cannot be added (with a message) sets ConversionSkipFlag to "ON",
+// and nothing else changes.
 void runNetlistReader(ui::CommandContext& ctx, const NetlistFormat& format);
 
 }  // namespace partwright::readers

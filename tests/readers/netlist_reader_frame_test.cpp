@@ -1,3 +1,4 @@
+#include "automation/automation_error.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/borders.h"
 #include "automation/spreadsheet/font.h"
@@ -31,6 +32,78 @@ namespace sheets = automation::sheets;
 QString fixture(const char* name) {
   return QStringLiteral(PARTWRIGHT_FIXTURES "/readers/") + QLatin1String(name);
 }
+
+// The built-in spreadsheet, except that it refuses to add a workbook (as a busy spreadsheet
+// program may refuse a call).
+class WorkbooksRefusingAdd final : public sheets::Workbooks {
+ public:
+  explicit WorkbooksRefusingAdd(std::shared_ptr<sheets::Workbooks> inner)
+      : inner_(std::move(inner)) {}
+  int count() override { return inner_->count(); }
+  std::shared_ptr<sheets::Workbook> item(int index) override { return inner_->item(index); }
+  std::shared_ptr<sheets::Workbook> item(const QString& name) override {
+    return inner_->item(name);
+  }
+  std::shared_ptr<sheets::Workbook> add() override {
+    throw automation::AutomationError(automation::ErrorCode::Refused, QStringLiteral("busy"));
+  }
+  std::shared_ptr<sheets::Workbook> open(const QString& path) override {
+    return inner_->open(path);
+  }
+  void close() override { inner_->close(); }
+
+ private:
+  std::shared_ptr<sheets::Workbooks> inner_;
+};
+
+class ApplicationRefusingNewWorkbooks final : public sheets::Application {
+ public:
+  explicit ApplicationRefusingNewWorkbooks(std::shared_ptr<sheets::Application> inner)
+      : inner_(std::move(inner)) {}
+  bool visible() override { return inner_->visible(); }
+  void setVisible(bool visible) override { inner_->setVisible(visible); }
+  bool screenUpdating() override { return inner_->screenUpdating(); }
+  void setScreenUpdating(bool on) override { inner_->setScreenUpdating(on); }
+  bool enableEvents() override { return inner_->enableEvents(); }
+  void setEnableEvents(bool on) override { inner_->setEnableEvents(on); }
+  bool displayAlerts() override { return inner_->displayAlerts(); }
+  void setDisplayAlerts(bool on) override { inner_->setDisplayAlerts(on); }
+  sheets::WindowState windowState() override { return inner_->windowState(); }
+  void setWindowState(sheets::WindowState state) override { inner_->setWindowState(state); }
+  std::shared_ptr<sheets::Workbooks> workbooks() override {
+    return std::make_shared<WorkbooksRefusingAdd>(inner_->workbooks());
+  }
+  std::shared_ptr<sheets::Workbook> activeWorkbook() override { return inner_->activeWorkbook(); }
+  std::shared_ptr<sheets::Worksheet> activeSheet() override { return inner_->activeSheet(); }
+  std::shared_ptr<sheets::Range> activeCell() override { return inner_->activeCell(); }
+  std::shared_ptr<sheets::Sheets> sheets() override { return inner_->sheets(); }
+  std::shared_ptr<sheets::Range> range(const QString& address) override {
+    return inner_->range(address);
+  }
+  std::shared_ptr<sheets::Range> cells() override { return inner_->cells(); }
+  std::shared_ptr<sheets::Range> cells(int row, int column) override {
+    return inner_->cells(row, column);
+  }
+  std::shared_ptr<sheets::Range> rows() override { return inner_->rows(); }
+  std::shared_ptr<sheets::Range> rows(int row) override { return inner_->rows(row); }
+  std::shared_ptr<sheets::Range> rows(const QString& address) override {
+    return inner_->rows(address);
+  }
+  std::shared_ptr<sheets::Range> columns() override { return inner_->columns(); }
+  std::shared_ptr<sheets::Range> columns(int column) override { return inner_->columns(column); }
+  std::shared_ptr<sheets::Range> columns(const QString& address) override {
+    return inner_->columns(address);
+  }
+  std::shared_ptr<sheets::WorksheetFunction> worksheetFunction() override {
+    return inner_->worksheetFunction();
+  }
+  std::optional<QString> getOpenFilename(const sheets::GetOpenFilenameArguments& a) override {
+    return inner_->getOpenFilename(a);
+  }
+
+ private:
+  std::shared_ptr<sheets::Application> inner_;
+};
 
 // A Create run against the built-in spreadsheet, with every dialog answered
 // from a queue.
@@ -211,6 +284,35 @@ TEST_F(NetlistReaderFrameTest, AFileThatCannotBeReadIsNamedAndGivesUp) {
       << dialogs[2].text.toStdString();
   EXPECT_EQ(tool.conversionSkipFlag, QStringLiteral("ON"));
   EXPECT_EQ(workbookCount(), 0);
+}
+
+TEST_F(NetlistReaderFrameTest, AWorkbookThatCannotBeAddedGivesUpAndSparesTheOpenOne) {
+  // The user's own workbook is active; were the raw list written "into sheet 2 of the active
+  // workbook" after a failed add, it and then the conversion would overwrite the user's data.
+  const auto running = builtin::sheets::startSheetsProgram(prompts);
+  running->workbooks()
+      ->add()
+      ->sheets()
+      ->item(2)
+      ->range(QStringLiteral("A1"))
+      ->setValue(Value("mine"));
+  desktop_.setRunningSpreadsheet(std::make_shared<ApplicationRefusingNewWorkbooks>(running));
+  tool.partCount = 7;
+  tool.lastRow = 8;
+  prompts.queueAnswer(ui::Answer::Ok);
+  ASSERT_TRUE(create(QStringLiteral("Protel99se"), QStringLiteral("three_parts.net")));
+
+  EXPECT_EQ(tool.conversionSkipFlag, QStringLiteral("ON"));
+  ASSERT_EQ(running->workbooks()->count(), 1);
+  const auto mine = running->activeWorkbook()->sheets()->item(2);
+  EXPECT_EQ(mine->range(QStringLiteral("A1"))->value(), Value("mine"));
+  EXPECT_TRUE(mine->range(QStringLiteral("E2"))->value().isEmpty());
+  EXPECT_EQ(mine->range(QStringLiteral("A1"))->numberFormat(), QStringLiteral("General"));
+  ASSERT_EQ(prompts.dialogs().size(), 3u);
+  EXPECT_EQ(prompts.dialogs()[2].kind, ui::DialogRecord::Kind::Message);
+  EXPECT_TRUE(prompts.dialogs()[2].text.contains(QStringLiteral("busy")));
+  EXPECT_EQ(tool.partCount, 7);
+  EXPECT_EQ(tool.lastRow, 8);
 }
 
 TEST_F(NetlistReaderFrameTest, HasNoCapacityLimit) {
