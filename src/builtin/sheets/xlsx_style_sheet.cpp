@@ -1,10 +1,10 @@
 #include "builtin/sheets/xlsx_style_sheet.h"
 
+#include "builtin/sheets/palette.h"
+#include "builtin/sheets/xlsx_format_codes.h"
 #include "builtin/sheets/xlsx_xml.h"
 
 #include <QXmlStreamReader>
-
-#include <array>
 
 namespace partwright::builtin::sheets {
 
@@ -250,19 +250,10 @@ QString XlsxStyleSheet::builtinNumberFormat(int id) {
 }
 
 std::optional<QString> XlsxStyleSheet::indexedColor(int index) {
-  // The legacy 64-colour palette; 64 and 65 are the system's window text and background.
-  static constexpr std::array<unsigned, 64> palette{
-      0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,
-      0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,
-      0x800000, 0x008000, 0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080,
-      0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF, 0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF,
-      0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000, 0x008080, 0x0000FF,
-      0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
-      0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696,
-      0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
-  if (index >= 0 && index < 64) {
-    return QStringLiteral("%1").arg(palette[index], 6, 16, QLatin1Char('0')).toUpper();
-  }
+  // The legacy 64-colour palette: the first eight colours again, then the standard 56; 64 and
+  // 65 are the system's window text and background.
+  if (index >= 0 && index < 64)
+    return xlsx_codes::hexFromColor(paletteColor(index < 8 ? index + 1 : index - 7));
   if (index == 64) return QStringLiteral("000000");
   if (index == 65) return QStringLiteral("FFFFFF");
   return std::nullopt;

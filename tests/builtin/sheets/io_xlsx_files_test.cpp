@@ -3,6 +3,7 @@
 #include "builtin/sheets/workbook_file_formats.h"
 #include "builtin/sheets/workbook_model.h"
 #include "builtin/sheets/xlsx_reader.h"
+#include "builtin/sheets/xlsx_style_sheet.h"
 #include "io_test_support.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,22 @@ TEST(IoXlsxFiles, ReadsAWorkbookLibreOfficeWrote) {
   EXPECT_EQ(sheet.autoFilter(), (CellRect{2, 1, 2, 5}));
   EXPECT_NEAR(sheet.columnWidth(3), 20, 0.2);
   EXPECT_NEAR(sheet.columnWidth(1), SheetModel::DefaultColumnWidth, 0.2);
+}
+
+}  // namespace
+}  // namespace partwright::builtin::sheets
+
+namespace partwright::builtin::sheets {
+namespace {
+
+TEST(IoXlsxStyleSheet, LegacyIndexedColoursAreTheEightThenTheStandardPalette) {
+  const std::pair<int, std::optional<QString>> cases[] = {
+      {0, "000000"},  {2, "FF0000"},      {7, "00FFFF"},     {8, "000000"},
+      {10, "FF0000"}, {16, "800000"},     {63, "333333"},    {64, "000000"},
+      {65, "FFFFFF"}, {66, std::nullopt}, {-1, std::nullopt}};
+  for (const auto& [index, rgb] : cases) {
+    EXPECT_EQ(XlsxStyleSheet::indexedColor(index), rgb) << index;
+  }
 }
 
 }  // namespace
