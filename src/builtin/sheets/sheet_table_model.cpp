@@ -8,7 +8,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
 
 namespace partwright::builtin::sheets {
@@ -110,10 +112,27 @@ bool SheetTableModel::refresh() {
   return true;
 }
 
+namespace {
+
+// A column width counts digits of the standard font (Calibri 11, 7 pixels a digit). Where that
+// font is substituted by a wider one, the columns widen with it so that the texts the widths
+// were fitted to still show whole.
+int standardDigitPixels() {
+  static const int pixels = [] {
+    QFont standard(QStringLiteral("Calibri"));
+    standard.setPointSizeF(11);
+    return std::max(7, QFontMetrics(standard).horizontalAdvance(QLatin1Char('0')));
+  }();
+  return pixels;
+}
+
+}  // namespace
+
 int SheetTableModel::columnPixels(double width) {
   if (width <= 0) return 0;
-  return width < 1 ? static_cast<int>(std::lround(width * 12))
-                   : static_cast<int>(std::lround(width * 7 + 5));
+  const int digit = standardDigitPixels();
+  return width < 1 ? static_cast<int>(std::lround(width * (digit + 5)))
+                   : static_cast<int>(std::lround(width * digit + 5));
 }
 
 int SheetTableModel::rowPixels(double points) {
