@@ -127,11 +127,13 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double lines = reporter.time("BM_ReadLinesOnly");
   const double full = reporter.time("BM_ReadIntoRawPartList/iterations:3");
+  bool met = false;
   if (lines > 0 && full > 0) {
     const double ratio = full / lines;
+    met = ratio <= 3.0;
     std::printf("raw part list / readLine = %.2f (target <= 3.00): %s\n", ratio,
-                ratio <= 3.0 ? "met" : "NOT met");
+                met ? "met" : "NOT met");
   }
   benchmark::Shutdown();
-  return 0;
+  return met ? 0 : 1;
 }

@@ -286,5 +286,7 @@ int main(int argc, char** argv) {
   std::printf("peak engine memory per filled cell: %.1f bytes (target < 150)  %s\n", peakPerCell,
               peakPerCell < 150 ? "ok" : "MISSED");
   std::printf("engine memory held per filled cell: %.1f bytes\n", heldPerCell);
-  return 0;
+  const bool met = save > 0 && lxw > 0 && save / lxw <= 1.5 && sort > 0 && stdSort > 0 &&
+                   sort / stdSort <= 2 && peakPerCell < 150;
+  return met ? 0 : 1;
 }
