@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/create_command.h"
+#include "app/format_bom_command.h"
 #include "app/settings_file.h"
 #include "common/program_paths.h"
 #include "ui/show_in_front.h"
@@ -50,7 +51,9 @@ ToolCommands Program::toolCommands() {
   commands.addValue = nothingYet;
   commands.modify = nothingYet;
   commands.command4 = nothingYet;
-  commands.formatBom = nothingYet;
+  commands.formatBom = [this] {
+    runCommand([](ui::CommandContext& ctx) { formatBomCommand(ctx); });
+  };
   commands.close = [this] { endProgram(); };
   return commands;
 }
