@@ -20,12 +20,12 @@ std::optional<int> prefixDigitCountFromAnswer(const std::optional<QString>& answ
   return shortWholeNumber(*answer);
 }
 
-void askPrefixDigitCount(ui::CommandContext& ctx) {
+void askPrefixDigitCount(command::CommandContext& ctx, handover::ToolState& tool) {
   ui::InputBoxRequest question;
   question.prompt = promptText();
   const std::optional<QString> answer = ctx.prompts.input(question);
   if (const std::optional<int> count = prefixDigitCountFromAnswer(answer)) {
-    ctx.tool.prefixDigitCount = *count;
+    tool.prefixDigitCount = *count;
   }
 }
 
