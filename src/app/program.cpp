@@ -51,9 +51,7 @@ ToolCommands Program::toolCommands() {
   commands.addValue = nothingYet;
   commands.modify = nothingYet;
   commands.command4 = nothingYet;
-  commands.formatBom = [this] {
-    runCommand([](ui::CommandContext& ctx) { formatBomCommand(ctx); });
-  };
+  commands.formatBom = [this] { runToolCommand(formatBomCommand); };
   commands.close = [this] { endProgram(); };
   return commands;
 }
