@@ -3,9 +3,14 @@
 #include "app/create_command.h"
 #include "app/settings_file.h"
 #include "common/program_paths.h"
+#include "compare/add_value_command.h"
+#include "compare/compare_command.h"
+#include "compare/modify_command.h"
+#include "compare/protel_netlist_tools.h"
 #include "ui/show_in_front.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace partwright::app {
@@ -46,10 +51,21 @@ ToolCommands Program::toolCommands() {
   commands.bom = nothingYet;
   commands.helper = nothingYet;
   commands.rename = nothingYet;
-  commands.compare = nothingYet;
-  commands.addValue = nothingYet;
-  commands.modify = nothingYet;
-  commands.command4 = nothingYet;
+  commands.compare = [this] {
+    runCommand([](ui::CommandContext& ctx) { compare::compareCommand(ctx); });
+  };
+  commands.addValue = [this] {
+    runCommand([](ui::CommandContext& ctx) { compare::addValueCommand(ctx); });
+  };
+  commands.modify = [this] {
+    runCommand([](ui::CommandContext& ctx) { compare::modifyCommand(ctx); });
+  };
+  // Dispatched on the caption the button shows when clicked.
+  commands.command4 = [this] {
+    runCommand([this](ui::CommandContext& ctx) {
+      compare::protelNetlistTool(ctx, tool_->Command4->text());
+    });
+  };
   commands.formatBom = nothingYet;
   commands.close = [this] { endProgram(); };
   return commands;
