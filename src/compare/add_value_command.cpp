@@ -36,7 +36,7 @@ std::optional<Variant> chooseVariant(const QString& source) {
   return std::nullopt;
 }
 
-std::shared_ptr<automation::pads::Document> attachDesign(ui::CommandContext& ctx,
+std::shared_ptr<automation::pads::Document> attachDesign(command::CommandContext& ctx,
                                                          const Variant& variant) {
   try {
     const auto app = ctx.desktop.getPads(variant.className);
@@ -65,8 +65,8 @@ void fillValues(automation::pads::Document& document, const Variant& variant) {
 
 }  // namespace
 
-void addValueCommand(ui::CommandContext& ctx) {
-  const std::optional<Variant> variant = chooseVariant(ctx.source);
+void addValueCommand(command::CommandContext& ctx, handover::ToolState& tool) {
+  const std::optional<Variant> variant = chooseVariant(tool.source);
   if (!variant) {
     ctx.prompts.inform(QStringLiteral("请选择Logic或者Layout软件！"));
     return;

@@ -9,6 +9,7 @@
 #include "automation/spreadsheet/sheets.h"
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "command/spreadsheet_attachment.h"
 #include "common/split_designator_list.h"
 #include "compare/alignment.h"
 #include "compare/cell_text.h"
@@ -16,7 +17,6 @@
 #include "handover/compare_sheet.h"
 #include "handover/netlist_error.h"
 #include "handover/protel_netlist.h"
-#include "ui/spreadsheet_attachment.h"
 
 namespace partwright::compare {
 
@@ -77,12 +77,15 @@ bool holdsData(sheets::Worksheet& sheet) {
 // Sheet 2 of the active workbook, named "Compare", emptied and formatted as text; null when there
 // is nothing to work on (no spreadsheet program, no workbook, a workbook of one sheet), which ends
 // the command silently.
-std::shared_ptr<sheets::Worksheet> prepareCompareSheet(ui::CommandContext& ctx) {
-  if (!ui::attachSpreadsheet(ctx, ui::AttachMode::RunningOnly)) return nullptr;
+std::shared_ptr<sheets::Worksheet> prepareCompareSheet(command::CommandContext& ctx,
+                                                       handover::ToolState& tool) {
+  auto app = command::attachSpreadsheet(ctx, command::AttachMode::RunningOnly);
+  if (!app) return nullptr;
+  tool.spreadsheetApp = std::move(app);
   std::shared_ptr<sheets::Workbook> workbook;
   std::shared_ptr<sheets::Sheets> list;
   try {
-    workbook = ctx.tool.spreadsheetApp->activeWorkbook();
+    workbook = tool.spreadsheetApp->activeWorkbook();
     if (!workbook) return nullptr;
     list = workbook->sheets();
     if (list->count() < 2) return nullptr;
@@ -113,7 +116,8 @@ QString padsClassName(DesignSource source) {
 }
 
 // The design side from the running PADS program; false when the command ends here.
-bool fillFromPads(ui::CommandContext& ctx, sheets::Worksheet& sheet, DesignSource source) {
+bool fillFromPads(command::CommandContext& ctx, handover::ToolState& tool, sheets::Worksheet& sheet,
+                  DesignSource source) {
   std::shared_ptr<pads::Document> document;
   try {
     const auto app = ctx.desktop.getPads(padsClassName(source));
@@ -125,10 +129,10 @@ bool fillFromPads(ui::CommandContext& ctx, sheets::Worksheet& sheet, DesignSourc
 
   const ValueTable table = reportingStep(QStringLiteral("读取设计中的元件"), [&] {
     const auto components = document->components();
-    ctx.tool.partCount = components->count();
-    ctx.tool.lastRow = ctx.tool.partCount + 1;
-    ValueTable parts(ctx.tool.partCount, 3);
-    if (ctx.tool.partCount == 0) return parts;
+    tool.partCount = components->count();
+    tool.lastRow = tool.partCount + 1;
+    ValueTable parts(tool.partCount, 3);
+    if (tool.partCount == 0) return parts;
     int r = 0;
     for (const auto& part : components->items()) {
       ++r;
@@ -151,10 +155,10 @@ bool fillFromPads(ui::CommandContext& ctx, sheets::Worksheet& sheet, DesignSourc
 }
 
 // The design side from a Protel netlist; false when the command ends here.
-bool fillFromNetlist(ui::CommandContext& ctx, sheets::Worksheet& sheet) {
+bool fillFromNetlist(command::CommandContext& ctx, sheets::Worksheet& sheet) {
   const QString path =
-      ui::chooseFile(ctx, QStringLiteral("文件类型(*.net)|*.net"),
-                     QStringLiteral("请选择Protel99se或者Altium Designer的net文件"));
+      command::chooseFile(ctx, QStringLiteral("文件类型(*.net)|*.net"),
+                          QStringLiteral("请选择Protel99se或者Altium Designer的net文件"));
   if (path.isEmpty()) return false;
   const std::vector<handover::NetlistPart> items = handover::ProtelNetlist::read(path).stepWalk();
   ValueTable table(static_cast<int>(items.size()), 3);
@@ -170,9 +174,9 @@ bool fillFromNetlist(ui::CommandContext& ctx, sheets::Worksheet& sheet) {
 }
 
 // The BOM side: one row per designator of the BOM on sheet 1, its lists split at the literal ",".
-void fillBomSide(ui::CommandContext& ctx, sheets::Worksheet& sheet) {
+void fillBomSide(handover::ToolState& tool, sheets::Worksheet& sheet) {
   const ValueTable lines = reportingStep(QStringLiteral("读取BOM (第1个工作表)"), [&] {
-    const auto bom = ctx.tool.spreadsheetApp->activeWorkbook()->sheets()->item(1);
+    const auto bom = tool.spreadsheetApp->activeWorkbook()->sheets()->item(1);
     const int last = lastFilledRow(*bom, 1);
     if (last < 2) return ValueTable();
     return bom->range(rangeAddress(QStringLiteral("A2"), QStringLiteral("E"), last))->valueTable();
@@ -185,7 +189,7 @@ void fillBomSide(ui::CommandContext& ctx, sheets::Worksheet& sheet) {
       rows.push_back({designator, lines.at(r, 3), lines.at(r, 2)});
     }
   }
-  ctx.tool.partTable = lines;
+  tool.partTable = lines;
   reportingStep(QStringLiteral("写入BOM元件"),
                 [&] { writeTable(sheet, QStringLiteral("B2"), tableOf(rows)); });
 }
@@ -232,20 +236,20 @@ QString duplicateMessage(const Alignment& result) {
   return first + QStringLiteral("\n已经用红色标示!请自己核对好再进行对比,谢谢!!!");
 }
 
-void runFeeder(ui::CommandContext& ctx, DesignSource source) {
-  const auto sheet = prepareCompareSheet(ctx);
+void runFeeder(command::CommandContext& ctx, handover::ToolState& tool, DesignSource source) {
+  const auto sheet = prepareCompareSheet(ctx, tool);
   if (!sheet) return;
   const bool filled = source == DesignSource::Protel99se ? fillFromNetlist(ctx, *sheet)
-                                                         : fillFromPads(ctx, *sheet, source);
+                                                         : fillFromPads(ctx, tool, *sheet, source);
   if (!filled) return;
-  fillBomSide(ctx, *sheet);
+  fillBomSide(tool, *sheet);
   reportingStep(QStringLiteral("调整列宽"), [&] { sheet->cells()->entireColumn()->autoFit(); });
   compareExcel(ctx, *sheet);
 }
 
 }  // namespace
 
-void compareExcel(ui::CommandContext& ctx, sheets::Worksheet& sheet) {
+void compareExcel(command::CommandContext& ctx, sheets::Worksheet& sheet) {
   const auto [bom, design, endRow] = reportingStep(QStringLiteral("读取对比表"), [&] {
     const int bomEnd = lastFilledRow(sheet, layout::BomDesignatorColumn);
     const int designEnd = lastFilledRow(sheet, layout::DesignDesignatorColumn);
@@ -281,20 +285,20 @@ void compareExcel(ui::CommandContext& ctx, sheets::Worksheet& sheet) {
                                                : QStringLiteral("没有不同项目!")));
 }
 
-void compareCommand(ui::CommandContext& ctx) {
+void compareCommand(command::CommandContext& ctx, handover::ToolState& tool) {
   DesignSource source;
-  if (ctx.source == QLatin1String("Layout")) {
+  if (tool.source == QLatin1String("Layout")) {
     source = DesignSource::Layout;
-  } else if (ctx.source == QLatin1String("Logic")) {
+  } else if (tool.source == QLatin1String("Logic")) {
     source = DesignSource::Logic;
-  } else if (ctx.source == QLatin1String("Protel99se")) {
+  } else if (tool.source == QLatin1String("Protel99se")) {
     source = DesignSource::Protel99se;
   } else {
     ctx.prompts.inform(QStringLiteral("请选择对应软件!!!"));
     return;
   }
   try {
-    runFeeder(ctx, source);
+    runFeeder(ctx, tool, source);
   } catch (const StepFailure& failure) {
     ctx.prompts.inform(failure.message());
   } catch (const handover::NetlistError& error) {

@@ -7,6 +7,7 @@
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "command/spreadsheet_attachment.h"
 #include "common/split_designator_list.h"
 #include "compare/cell_text.h"
 #include "compare/compare_row.h"
@@ -16,7 +17,6 @@
 #include "handover/netlist_error.h"
 #include "handover/protel_netlist.h"
 #include "handover/write_value_attribute.h"
-#include "ui/spreadsheet_attachment.h"
 
 #include <optional>
 
@@ -110,7 +110,7 @@ QString endMessage(Target target, int changed) {
   return prefix + QString::number(changed) + QStringLiteral("个元件属性");
 }
 
-std::shared_ptr<pads::Document> attachDesign(ui::CommandContext& ctx, Target target) {
+std::shared_ptr<pads::Document> attachDesign(command::CommandContext& ctx, Target target) {
   try {
     const auto app =
         ctx.desktop.getPads(target == Target::Layout ? QStringLiteral("Powerpcb.Application")
@@ -121,8 +121,8 @@ std::shared_ptr<pads::Document> attachDesign(ui::CommandContext& ctx, Target tar
   }
 }
 
-void writeIntoDesign(ui::CommandContext& ctx, const ModifyCase& chosen,
-                     const std::vector<DesignatorValue>& values) {
+void writeIntoDesign(command::CommandContext& ctx, handover::ToolState& tool,
+                     const ModifyCase& chosen, const std::vector<DesignatorValue>& values) {
   const auto document = attachDesign(ctx, chosen.target);
   if (!document) {
     ctx.prompts.inform(kRefused);
@@ -130,9 +130,9 @@ void writeIntoDesign(ui::CommandContext& ctx, const ModifyCase& chosen,
   }
   QString attribute = QStringLiteral("Value");
   if (chosen.sheet == ReportSheet::ListReport) {
-    ctx.tool.exportAttributeName = ctx.settings.text(
+    tool.exportAttributeName = ctx.settings.text(
         chosen.target == Target::Layout ? Setting::LayoutAttribute : Setting::LogicAttribute);
-    attribute = ctx.tool.exportAttributeName;
+    attribute = tool.exportAttributeName;
   }
   int changed = 0;
   const auto components = document->components();
@@ -154,21 +154,21 @@ void writeIntoDesign(ui::CommandContext& ctx, const ModifyCase& chosen,
   ctx.prompts.inform(endMessage(chosen.target, changed));
 }
 
-QString chooseNetlist(ui::CommandContext& ctx, ReportSheet kind) {
+QString chooseNetlist(command::CommandContext& ctx, handover::ToolState& tool, ReportSheet kind) {
   const QString title = QStringLiteral("请选择Protel99se或者Altium Designer的net文件");
   if (kind == ReportSheet::BomReport) {
     const auto path = reportingStep(QStringLiteral("打开文件对话框"), [&] {
-      return ctx.tool.spreadsheetApp->getOpenFilename(
+      return tool.spreadsheetApp->getOpenFilename(
           {.fileFilter = QStringLiteral("Files,*.net,所有文件(*.*),*.*"), .title = title});
     });
     return path.value_or(QString());
   }
-  return ui::chooseFile(ctx, QStringLiteral("文件类型(*.net)|*.net"), title);
+  return command::chooseFile(ctx, QStringLiteral("文件类型(*.net)|*.net"), title);
 }
 
-void writeIntoNetlist(ui::CommandContext& ctx, const ModifyCase& chosen,
-                      const std::vector<DesignatorValue>& values) {
-  const QString path = chooseNetlist(ctx, chosen.sheet);
+void writeIntoNetlist(command::CommandContext& ctx, handover::ToolState& tool,
+                      const ModifyCase& chosen, const std::vector<DesignatorValue>& values) {
+  const QString path = chooseNetlist(ctx, tool, chosen.sheet);
   if (path.isEmpty()) return;
   handover::ProtelNetlist netlist = handover::ProtelNetlist::readForRewrite(path);
   const int changed = writeReviewedValues(netlist, values);
@@ -177,13 +177,16 @@ void writeIntoNetlist(ui::CommandContext& ctx, const ModifyCase& chosen,
   ctx.prompts.inform(endMessage(chosen.target, changed));
 }
 
-void runModify(ui::CommandContext& ctx) {
-  ui::attachSpreadsheet(ctx, ui::AttachMode::RunningOnly);
+void runModify(command::CommandContext& ctx, handover::ToolState& tool) {
+  // A failed attach keeps the application an earlier command left.
+  if (auto app = command::attachSpreadsheet(ctx, command::AttachMode::RunningOnly)) {
+    tool.spreadsheetApp = std::move(app);
+  }
   std::optional<ModifyCase> chosen;
   std::shared_ptr<sheets::Worksheet> sheet;
   try {
-    if (ctx.tool.spreadsheetApp) sheet = ctx.tool.spreadsheetApp->activeSheet();
-    if (sheet) chosen = chooseCase(sheet->name(), ctx.source);
+    if (tool.spreadsheetApp) sheet = tool.spreadsheetApp->activeSheet();
+    if (sheet) chosen = chooseCase(sheet->name(), tool.source);
   } catch (const automation::AutomationError&) {
     chosen.reset();
   }
@@ -198,21 +201,21 @@ void runModify(ui::CommandContext& ctx) {
     ctx.prompts.inform(kRefused);
     return;
   }
-  ctx.tool.partTable = block;
+  tool.partTable = block;
   const std::vector<DesignatorValue> values =
       valuesOf(block, chosen->sheet, ctx.settings.text(Setting::RefDesSeparator));
   if (chosen->target == Target::Netlist) {
-    writeIntoNetlist(ctx, *chosen, values);
+    writeIntoNetlist(ctx, tool, *chosen, values);
   } else {
-    writeIntoDesign(ctx, *chosen, values);
+    writeIntoDesign(ctx, tool, *chosen, values);
   }
 }
 
 }  // namespace
 
-void modifyCommand(ui::CommandContext& ctx) {
+void modifyCommand(command::CommandContext& ctx, handover::ToolState& tool) {
   try {
-    runModify(ctx);
+    runModify(ctx, tool);
   } catch (const StepFailure& failure) {
     ctx.prompts.inform(failure.message());
   } catch (const handover::NetlistError& error) {

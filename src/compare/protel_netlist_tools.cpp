@@ -10,12 +10,12 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/workbooks.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "command/spreadsheet_attachment.h"
 #include "compare/netlist_value_writes.h"
 #include "compare/step_failure.h"
 #include "handover/compare_sheet.h"
 #include "handover/netlist_error.h"
 #include "handover/protel_netlist.h"
-#include "ui/spreadsheet_attachment.h"
 
 #include <QHash>
 
@@ -62,8 +62,9 @@ long long markDuplicates(const ValueTable& listing, std::vector<int>& rows) {
   return pairs;
 }
 
-void writeListing(ui::CommandContext& ctx, const std::vector<handover::NetlistPart>& parts) {
-  auto& app = *ctx.tool.spreadsheetApp;
+void writeListing(command::CommandContext& ctx, handover::ToolState& tool,
+                  const std::vector<handover::NetlistPart>& parts) {
+  auto& app = *tool.spreadsheetApp;
   const auto workbook = app.workbooks()->add();
   app.setVisible(true);
   const auto sheet = workbook->sheets()->item(1);
@@ -87,10 +88,10 @@ void writeListing(ui::CommandContext& ctx, const std::vector<handover::NetlistPa
   table->borders()->setWeight(sheets::border::Thin);
   table->borderAround({.lineStyle = 9, .colorIndex = 1});
 
-  ctx.tool.lastRow = n + 1;
-  ctx.tool.partTable = table->valueTable();
+  tool.lastRow = n + 1;
+  tool.partTable = table->valueTable();
   std::vector<int> rows;
-  const long long pairs = markDuplicates(ctx.tool.partTable, rows);
+  const long long pairs = markDuplicates(tool.partTable, rows);
   for (const int row : rows) {
     sheet->range(QStringLiteral("A%1:E%1").arg(row))->interior()->setColor(kDuplicateFill);
   }
@@ -100,7 +101,7 @@ void writeListing(ui::CommandContext& ctx, const std::vector<handover::NetlistPa
 
 // PADS Layout's active design: the running program's after the user confirms it, or else a
 // started program's with the design the user chooses. Null when the command ends here.
-std::shared_ptr<pads::Document> boardForTransfer(ui::CommandContext& ctx) {
+std::shared_ptr<pads::Document> boardForTransfer(command::CommandContext& ctx) {
   const QString className = QStringLiteral("Powerpcb.Application");
   std::shared_ptr<pads::Application> app;
   try {
@@ -118,7 +119,7 @@ std::shared_ptr<pads::Document> boardForTransfer(ui::CommandContext& ctx) {
   } else {
     app = reportingStep(QStringLiteral("启动PADS Layout"),
                         [&] { return ctx.desktop.createPads(className); });
-    const QString design = ui::chooseFile(
+    const QString design = command::chooseFile(
         ctx, QStringLiteral("文件类型(*.pcb)|*.pcb"),
         QStringLiteral("请打开由PADS转换成Protel99se或者Altium Designer的pcb源文件"));
     if (design.isEmpty()) return nullptr;
@@ -137,15 +138,17 @@ std::shared_ptr<pads::Document> boardForTransfer(ui::CommandContext& ctx) {
 
 }  // namespace
 
-void checkProtelRefDes(ui::CommandContext& ctx) {
-  if (!ui::attachSpreadsheet(ctx, ui::AttachMode::CreateIfMissing)) return;
-  const QString path = ui::chooseFile(
-      ctx, kNetlistFilter, QStringLiteral("请选择") + ctx.source + QStringLiteral("的net文件"));
+void checkProtelRefDes(command::CommandContext& ctx, handover::ToolState& tool) {
+  auto app = command::attachSpreadsheet(ctx, command::AttachMode::CreateIfMissing);
+  if (!app) return;
+  tool.spreadsheetApp = std::move(app);
+  const QString path = command::chooseFile(
+      ctx, kNetlistFilter, QStringLiteral("请选择") + tool.source + QStringLiteral("的net文件"));
   if (path.isEmpty()) return;
   try {
     const std::vector<handover::NetlistPart> parts =
         handover::ProtelNetlist::read(path).bracketScan();
-    reportingStep(QStringLiteral("写入元件清单"), [&] { writeListing(ctx, parts); });
+    reportingStep(QStringLiteral("写入元件清单"), [&] { writeListing(ctx, tool, parts); });
   } catch (const StepFailure& failure) {
     ctx.prompts.inform(failure.message());
   } catch (const handover::NetlistError& error) {
@@ -153,10 +156,12 @@ void checkProtelRefDes(ui::CommandContext& ctx) {
   }
 }
 
-void padsToProtel(ui::CommandContext& ctx) {
+void padsToProtel(command::CommandContext& ctx, handover::ToolState& tool) {
   // Attached as the other netlist tool does, though the transfer writes no workbook.
-  ui::attachSpreadsheet(ctx, ui::AttachMode::CreateIfMissing);
-  const QString path = ui::chooseFile(
+  if (auto app = command::attachSpreadsheet(ctx, command::AttachMode::CreateIfMissing)) {
+    tool.spreadsheetApp = std::move(app);
+  }
+  const QString path = command::chooseFile(
       ctx, kNetlistFilter, QStringLiteral("请选择Protel99se或者Altium Designer的net文件"));
   if (path.isEmpty()) return;
   try {
@@ -171,7 +176,7 @@ void padsToProtel(ui::CommandContext& ctx) {
       }
       return values;
     });
-    ctx.tool.partCount = static_cast<int>(parts.size());
+    tool.partCount = static_cast<int>(parts.size());
     if (parts.empty()) {
       const QString name =
           reportingStep(QStringLiteral("读取设计名称"), [&] { return document->name(); });
@@ -190,11 +195,12 @@ void padsToProtel(ui::CommandContext& ctx) {
   ctx.prompts.inform(QStringLiteral("Net文件检查结束,\n请重新在Protel中加载Net文件!"));
 }
 
-void protelNetlistTool(ui::CommandContext& ctx, const QString& caption) {
+void protelNetlistTool(command::CommandContext& ctx, handover::ToolState& tool,
+                       const QString& caption) {
   if (caption == QLatin1String("Protel Ref")) {
-    checkProtelRefDes(ctx);
+    checkProtelRefDes(ctx, tool);
   } else if (caption == QLatin1String("Pads Protel")) {
-    padsToProtel(ctx);
+    padsToProtel(ctx, tool);
   }
 }
 
