@@ -61,9 +61,7 @@ ToolCommands Program::toolCommands() {
       compare::protelNetlistTool(ctx, tool, tool_->Command4->text());
     });
   };
-  commands.formatBom = [this] {
-    runCommand([](ui::CommandContext& ctx) { formatBomCommand(ctx); });
-  };
+  commands.formatBom = [this] { runToolCommand(formatBomCommand); };
   commands.close = [this] { endProgram(); };
   return commands;
 }

@@ -1,15 +1,15 @@
 #include "convert/alerts_off.h"
 
-#include "convert/skip_failed_step.h"
+#include "command/skip_failed_step.h"
 
 namespace partwright::convert {
 
 AlertsOff::AlertsOff(std::shared_ptr<automation::sheets::Application> app) : app_(std::move(app)) {
-  skipFailedStep([&] { app_->setDisplayAlerts(false); });
+  command::skipFailedStep([&] { app_->setDisplayAlerts(false); });
 }
 
 AlertsOff::~AlertsOff() {
-  skipFailedStep([&] { app_->setDisplayAlerts(true); });
+  command::skipFailedStep([&] { app_->setDisplayAlerts(true); });
 }
 
 }  // namespace partwright::convert

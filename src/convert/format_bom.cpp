@@ -6,18 +6,19 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/workbooks.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "command/skip_failed_step.h"
+#include "command/spreadsheet_attachment.h"
 #include "common/short_whole_number.h"
 #include "convert/alerts_off.h"
-#include "convert/skip_failed_step.h"
 #include "handover/special_bom_layout.h"
 #include "handover/special_bom_sheet.h"
-#include "ui/spreadsheet_attachment.h"
 
 #include <algorithm>
 
 namespace partwright::convert {
 
 namespace sheets = automation::sheets;
+using command::skipFailedStep;
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int kMost = 20;
 bool accepted(int columns) { return columns >= kFewest && columns <= kMost; }
 
 // Yes goes on; several open workbooks are first offered to be picked or closed.
-bool workbookConfirmed(ui::CommandContext& ctx, sheets::Application& app) {
+bool workbookConfirmed(command::CommandContext& ctx, sheets::Application& app) {
   int open = 0;
   skipFailedStep([&] { open = app.workbooks()->count(); });
   if (open > 1) {
@@ -52,17 +53,17 @@ bool hasSheets(sheets::Application& app) {
   return any;
 }
 
-std::optional<int> askColumns(ui::CommandContext& ctx) {
+std::optional<int> askColumns(command::CommandContext& ctx, handover::ToolState& tool) {
   const std::optional<QString> answer = ctx.prompts.input(
       {.prompt = QStringLiteral("请输入参数范围在:5-20之间,\n以确定元件序号占用列数。"),
        .defaultText = QStringLiteral("5")});
-  const int columns = specialBomColumnsFor(answer, ctx.tool.refColumnsPerLine);
+  const int columns = specialBomColumnsFor(answer, tool.refColumnsPerLine);
   if (!accepted(columns)) {
     ctx.prompts.message(
         {.text = QStringLiteral("参数设置错误!        "), .icon = ui::Icon::Information});
     return std::nullopt;
   }
-  ctx.tool.refColumnsPerLine = columns;
+  tool.refColumnsPerLine = columns;
   return columns;
 }
 
@@ -105,23 +106,25 @@ int specialBomColumnsFor(const std::optional<QString>& answer, int kept) {
   return kept;
 }
 
-void FormatBOM(ui::CommandContext& ctx) {
+void FormatBOM(command::CommandContext& ctx, handover::ToolState& tool) {
   // An empty separator would put every line over the same row.
   if (ctx.settings.text(Setting::RefDesSeparator).isEmpty()) {
     ctx.prompts.inform(QStringLiteral("请在设置中定义连接符号"));
     return;
   }
-  if (!ui::attachSpreadsheet(ctx, ui::AttachMode::RunningOnly)) {
+  const std::shared_ptr<sheets::Application> app =
+      command::attachSpreadsheet(ctx, command::AttachMode::RunningOnly);
+  if (!app) {
     ctx.prompts.inform(QStringLiteral("请打开需要处理的Excel格式BOM清单"));
     return;
   }
-  const std::shared_ptr<sheets::Application> app = ctx.tool.spreadsheetApp;
+  tool.spreadsheetApp = app;
   if (!workbookConfirmed(ctx, *app)) return;
   if (!hasSheets(*app)) {
     ctx.prompts.inform(QStringLiteral("当前为空白工作薄"));
     return;
   }
-  const std::optional<int> columns = askColumns(ctx);
+  const std::optional<int> columns = askColumns(ctx, tool);
   if (!columns) return;
 
   const AlertsOff alertsOff(app);
@@ -136,9 +139,9 @@ void FormatBOM(ui::CommandContext& ctx) {
 
   deleteEarlierSheet(*all);
   skipFailedStep([&] { input->select(); });
-  ctx.tool.partCount = lastInputRow(*input);
+  tool.partCount = lastInputRow(*input);
   const ValueTable lines =
-      input->range(QStringLiteral("A2"))->resize(ctx.tool.partCount - 1, 5)->valueTable();
+      input->range(QStringLiteral("A2"))->resize(tool.partCount - 1, 5)->valueTable();
   const handover::SpecialBomLayout layout =
       handover::layoutSpecialBom(lines, *columns, ctx.settings.text(Setting::RefDesSeparator));
 
@@ -147,7 +150,7 @@ void FormatBOM(ui::CommandContext& ctx) {
   const std::shared_ptr<sheets::Worksheet> sheet = all->add(before);
   skipFailedStep([&] { sheet->setName(kSheetName); });
   skipFailedStep([&] { handover::writeSpecialBomSheet(*app, *sheet, layout); });
-  ctx.tool.partCount = layout.lastRow();
+  tool.partCount = layout.lastRow();
 }
 
 }  // namespace partwright::convert

@@ -45,7 +45,7 @@ class SpecialBom : public ConversionTest {
 TEST_F(SpecialBom, ReflowsTheReportIntoAFrontSheet) {
   writeReport();
   answer({ui::Answer::Yes}, QStringLiteral("5"));
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
 
   EXPECT_EQ(sheetNames(), (std::vector<QString>{"Special BOM", "BOM Report", "Sheet2", "Sheet3"}));
   auto special = sheet(1);
@@ -63,8 +63,8 @@ TEST_F(SpecialBom, ReflowsTheReportIntoAFrontSheet) {
               QString("$%1$3:$%1$5").arg(column));
   }
   EXPECT_FALSE(special->range(QStringLiteral("A6"))->mergeCells());
-  EXPECT_EQ(ctx_.tool.refColumnsPerLine, 5);
-  EXPECT_EQ(ctx_.tool.partCount, 7);
+  EXPECT_EQ(tool_.refColumnsPerLine, 5);
+  EXPECT_EQ(tool_.partCount, 7);
 
   // Title and total rows are red and bold across A to I; the header and the lines are not.
   for (const char* cell : {"A2", "I2", "A7", "I7"}) {
@@ -86,7 +86,7 @@ TEST_F(SpecialBom, ReflowsTheReportIntoAFrontSheet) {
 TEST_F(SpecialBom, TwentyColumnsReachX) {
   writeReport();
   answer({ui::Answer::Yes}, QStringLiteral("20"));
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   auto special = sheet(1);
   EXPECT_EQ(special->range(QStringLiteral("E1"))->mergeArea()->address(), "$E$1:$X$1");
   EXPECT_EQ(special->range(QStringLiteral("X2"))->interior()->color(), kRed);
@@ -111,7 +111,7 @@ TEST_P(SpecialBomAnswers, OnlyAnAcceptedAnswerIsKept) {
   tool_.refColumnsPerLine = c.kept;
   answer({ui::Answer::Yes}, c.answer);
   if (c.columns == 0) prompts_.queueAnswer(ui::Answer::Ok);
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   EXPECT_EQ(tool_.refColumnsPerLine, c.keptAfter);
   if (c.columns == 0) {
     EXPECT_EQ(lastMessage(), QStringLiteral("参数设置错误!        "));
@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, SpecialBomAnswers,
 TEST_F(SpecialBom, ASecondRunRebuildsFromTheReportUnderIt) {
   writeReport();
   answer({ui::Answer::Yes}, QStringLiteral("5"));
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   answer({ui::Answer::Yes}, QStringLiteral("10"));
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   EXPECT_EQ(sheetNames(), (std::vector<QString>{"Special BOM", "BOM Report", "Sheet2", "Sheet3"}));
   EXPECT_EQ(
       describe(block(*sheet(1), 5, 5)),
@@ -151,18 +151,18 @@ TEST_F(SpecialBom, AGapInColumnAEndsTheBom) {
   writeReport();
   sheet(1)->range(QStringLiteral("A4"))->setValue(Value());
   answer({ui::Answer::Yes}, QStringLiteral("5"));
-  FormatBOM(ctx_);
-  EXPECT_EQ(ctx_.tool.partCount, 5);
+  FormatBOM(ctx_, tool_);
+  EXPECT_EQ(tool_.partCount, 5);
   EXPECT_TRUE(sheet(1)->range(QStringLiteral("A6"))->value().isEmpty());
 }
 
 TEST_F(SpecialBom, AnEmptySecondRowChangesNothing) {
   writeReport();
   answer({ui::Answer::Yes}, QStringLiteral("5"));
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   sheet(2)->range(QStringLiteral("A2:E5"))->clearContents();
   answer({ui::Answer::Yes}, QStringLiteral("5"));
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   EXPECT_EQ(sheetNames().front(), QStringLiteral("Special BOM"));
   EXPECT_EQ(sheet(1)->range(QStringLiteral("E3"))->value(), Value("R1"));
   EXPECT_TRUE(app_->displayAlerts());
@@ -171,7 +171,7 @@ TEST_F(SpecialBom, AnEmptySecondRowChangesNothing) {
 TEST_F(SpecialBom, ABlankFirstSheetIsReported) {
   app_->workbooks()->add();
   answer({ui::Answer::Yes, ui::Answer::Ok}, QStringLiteral("5"));
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   EXPECT_EQ(lastMessage(), QStringLiteral("当前为空白工作表"));
   EXPECT_EQ(sheetNames().size(), 3U);
 }
@@ -180,21 +180,21 @@ TEST_F(SpecialBom, RefusalsBeforeTheQuestion) {
   // No workbook at all.
   prompts_.queueAnswer(ui::Answer::Yes);
   prompts_.queueAnswer(ui::Answer::Ok);
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   EXPECT_EQ(lastMessage(), QStringLiteral("当前为空白工作薄"));
 
   writeReport();
   app_->workbooks()->add();
   // Two workbooks: Yes means the user goes to pick one.
   prompts_.queueAnswer(ui::Answer::Yes);
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   EXPECT_EQ(prompts_.dialogs().back().buttons, ui::Buttons::YesNo);
   EXPECT_TRUE(prompts_.dialogs().back().text.startsWith(QStringLiteral("请选择打开的Excel文件中")));
 
   // Not the workbook to work on.
   app_->activeWorkbook()->close(false);
   prompts_.queueAnswer(ui::Answer::No);
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   EXPECT_EQ(lastMessage(), QStringLiteral("请确定打开的Excel文件,是您将要处理的文件."));
   EXPECT_EQ(sheetNames().front(), QStringLiteral("BOM Report"));
   EXPECT_FALSE(prompts_.hasQueuedAnswers());
@@ -204,7 +204,7 @@ TEST_F(SpecialBom, AnEmptySeparatorIsRefusedFirst) {
   writeReport();
   settings_.values[Setting::RefDesSeparator] = QString();
   prompts_.queueAnswer(ui::Answer::Ok);
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   ASSERT_EQ(prompts_.dialogs().size(), 1U);
   EXPECT_EQ(lastMessage(), QStringLiteral("请在设置中定义连接符号"));
   EXPECT_EQ(sheetNames().front(), QStringLiteral("BOM Report"));
@@ -213,7 +213,7 @@ TEST_F(SpecialBom, AnEmptySeparatorIsRefusedFirst) {
 TEST_F(SpecialBom, NoSpreadsheetRunning) {
   desktop_.setRunningSpreadsheet(nullptr);
   prompts_.queueAnswer(ui::Answer::Ok);
-  FormatBOM(ctx_);
+  FormatBOM(ctx_, tool_);
   EXPECT_EQ(lastMessage(), QStringLiteral("请打开需要处理的Excel格式BOM清单"));
 }
 
