@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/create_command.h"
+#include "app/format_bom_command.h"
 #include "app/settings_file.h"
 #include "common/program_paths.h"
 #include "ui/show_in_front.h"
@@ -39,7 +40,7 @@ void Program::start() { tool_->load(); }
 ToolCommands Program::toolCommands() {
   const auto nothingYet = [] {};
   ToolCommands commands;
-  commands.create = [this] { runCommand([](ui::CommandContext& ctx) { createCommand(ctx); }); };
+  commands.create = [this] { runToolCommand(createCommand); };
   commands.settings = [this] { runner_.run([this] { settingsWindow().showWindow(); }); };
   // The windows these open and the commands they start are not part of the program yet; the
   // main window stays visible so that the user is never left without a window.
@@ -50,19 +51,18 @@ ToolCommands Program::toolCommands() {
   commands.addValue = nothingYet;
   commands.modify = nothingYet;
   commands.command4 = nothingYet;
-  commands.formatBom = nothingYet;
+  commands.formatBom = [this] { runToolCommand(formatBomCommand); };
   commands.close = [this] { endProgram(); };
   return commands;
 }
 
-void Program::runCommand(const std::function<void(ui::CommandContext&)>& command) {
+void Program::runToolCommand(
+    const std::function<void(command::CommandContext&, handover::ToolState&)>& command) {
   runner_.run([this, &command] {
-    ui::CommandContext ctx{.desktop = desktop_,
-                           .prompts = prompts_,
-                           .settings = settings_,
-                           .tool = toolState_,
-                           .source = tool_->Combo1->currentText()};
-    command(ctx);
+    command::CommandContext ctx{.desktop = desktop_, .prompts = prompts_, .settings = settings_};
+    handover::ToolState& state = tool_->state();
+    state.source = tool_->Combo1->currentText();
+    command(ctx, state);
   });
 }
 
@@ -74,7 +74,7 @@ void Program::endProgram() {
   tool_->Timer1->stop();
   tool_->close();
   // The references to the outside programs are given up; the programs themselves run on.
-  toolState_.spreadsheetApp.reset();
+  tool_->state().spreadsheetApp.reset();
   if (onEnd_) onEnd_();
 }
 
