@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/create_command.h"
+#include "app/part_report_entry.h"
 #include "app/settings_file.h"
 #include "common/program_paths.h"
 #include "ui/show_in_front.h"
@@ -50,9 +51,20 @@ ToolCommands Program::toolCommands() {
   commands.addValue = nothingYet;
   commands.modify = nothingYet;
   commands.command4 = nothingYet;
-  commands.formatBom = nothingYet;
+  commands.formatBom = [this] {
+    runCommand([this](ui::CommandContext& ctx) { runPartReportEntry(ctx, programStatusText()); });
+  };
   commands.close = [this] { endProgram(); };
   return commands;
+}
+
+// The program's status text shows in the main window's title: the window is there whenever a
+// command runs, and a title needs no room in the fixed layout.
+partreport::ProgramStatusText Program::programStatusText() {
+  return [this](const QString& text) {
+    tool_->setWindowTitle(text.isEmpty() ? QStringLiteral("Partwright")
+                                         : QStringLiteral("Partwright - ") + text);
+  };
 }
 
 void Program::runCommand(const std::function<void(ui::CommandContext&)>& command) {

@@ -2,6 +2,7 @@
 
 #include "app/settings_window.h"
 #include "app/tool_window.h"
+#include "partreport/build_part_report.h"
 #include "ui/command_context.h"
 #include "ui/command_runner.h"
 #include "ui/tool_state.h"
@@ -52,6 +53,7 @@ class Program {
  private:
   ToolCommands toolCommands();
   void runCommand(const std::function<void(ui::CommandContext&)>& command);
+  partreport::ProgramStatusText programStatusText();
 
   automation::Desktop& desktop_;
   ui::Prompts& prompts_;
