@@ -8,6 +8,7 @@
 #include "automation/pads/component.h"
 #include "automation/pads/document.h"
 #include "automation/pads/jumper.h"
+#include "command/command_context.h"
 #include "common/clock.h"
 #include "common/file_error.h"
 #include "common/program_paths.h"
@@ -21,7 +22,6 @@
 #include "partreport/report_sheet_layout.h"
 #include "partreport/true_values.h"
 #include "partreport/value_conversion_error.h"
-#include "ui/command_context.h"
 
 #include <QDir>
 
@@ -107,7 +107,7 @@ PartToPlace classifyRow(const ValueTable& rows, int row, PassCounters& counters)
 // One run from the conversion list's head to the finished sheet.
 class ReportRun {
  public:
-  ReportRun(ui::CommandContext& ctx, const GroupingMode& mode, const ProgramStatusText& status,
+  ReportRun(command::CommandContext& ctx, const GroupingMode& mode, const ProgramStatusText& status,
             pads::Document& document, PlacementList& list, bool split)
       : ctx_(ctx),
         mode_(mode),
@@ -178,7 +178,7 @@ class ReportRun {
     ctx_.desktop.openTextViewer(conversionList_->path());
   }
 
-  ui::CommandContext& ctx_;
+  command::CommandContext& ctx_;
   const GroupingMode& mode_;
   const ProgramStatusText& status_;
   pads::Document& document_;
@@ -201,7 +201,7 @@ void reportFailure(ui::Prompts& prompts, const QString& description) {
 
 }  // namespace
 
-void BuildPartReport(ui::CommandContext& ctx, const GroupingMode& mode,
+void BuildPartReport(command::CommandContext& ctx, const GroupingMode& mode,
                      const ProgramStatusText& status) {
   const auto document = attachLayoutDocument(ctx.desktop);
   if (!document) return;

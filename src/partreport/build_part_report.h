@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace partwright::ui {
+namespace partwright::command {
 struct CommandContext;
 }
 
@@ -22,7 +22,7 @@ using ProgramStatusText = std::function<void(const QString& text)>;
 // nor No, or the board has no components. Once the conversion list is begun, any failure shows
 // its description under "Error Running Excel" and ends the run, the list kept with the lines so
 // far and the status text cleared.
-void BuildPartReport(ui::CommandContext& ctx, const GroupingMode& mode,
+void BuildPartReport(command::CommandContext& ctx, const GroupingMode& mode,
                      const ProgramStatusText& status);
 
 }  // namespace partwright::partreport

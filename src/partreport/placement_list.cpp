@@ -16,9 +16,8 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/workbooks.h"
 #include "automation/spreadsheet/worksheet.h"
-#include "ui/command_context.h"
-#include "ui/spreadsheet_attachment.h"
-#include "ui/tool_state.h"
+#include "command/command_context.h"
+#include "command/spreadsheet_attachment.h"
 
 #include <cmath>
 
@@ -91,14 +90,6 @@ ValueTable jumperBlock(pads::Document& document, int componentCount) {
   return block;
 }
 
-// The run keeps its own spreadsheet object: the main window's variable stays as it was.
-std::shared_ptr<sheets::Application> attachOwnSpreadsheet(ui::CommandContext& ctx) {
-  ui::ToolState own;
-  ui::CommandContext attachContext{ctx.desktop, ctx.prompts, ctx.settings, own, ctx.source};
-  if (!ui::attachSpreadsheet(attachContext, ui::AttachMode::CreateIfMissing)) return nullptr;
-  return own.spreadsheetApp;
-}
-
 QString columnsTo(int lastRow) { return QStringLiteral("A1:M") + QString::number(lastRow); }
 
 void writeHeader(sheets::Worksheet& sheet, const QString& layoutAttribute) {
@@ -116,10 +107,11 @@ void writeHeader(sheets::Worksheet& sheet, const QString& layoutAttribute) {
 
 }  // namespace
 
-std::optional<PlacementList> exportPlacementList(ui::CommandContext& ctx,
+std::optional<PlacementList> exportPlacementList(command::CommandContext& ctx,
                                                  pads::Document& document) {
   PlacementList list;
-  list.app = attachOwnSpreadsheet(ctx);
+  // The run keeps its own spreadsheet object, apart from the main window's.
+  list.app = command::attachSpreadsheet(ctx, command::AttachMode::CreateIfMissing);
   if (!list.app) return std::nullopt;
   const QString layoutAttribute = ctx.settings.text(Setting::LayoutAttribute);
 

@@ -12,7 +12,7 @@ namespace partwright::automation::sheets {
 class Application;
 class Worksheet;
 }  // namespace partwright::automation::sheets
-namespace partwright::ui {
+namespace partwright::command {
 struct CommandContext;
 }
 
@@ -32,7 +32,7 @@ struct PlacementList {
 // its sheet 2 (a workbook with one sheet gets a second). No value when no spreadsheet program can
 // be reached (the attachment rule has said so where it applies); a failing PADS Layout or sheet
 // call throws its AutomationError, except the jumper block's write, which is passed over.
-std::optional<PlacementList> exportPlacementList(ui::CommandContext& ctx,
+std::optional<PlacementList> exportPlacementList(command::CommandContext& ctx,
                                                  automation::pads::Document& document);
 
 }  // namespace partwright::partreport

@@ -181,7 +181,6 @@ TEST_F(PartReportTest, SecondRunLeavesTheFirstWorkbook) {
   run(GroupingMode::layer(), {Answer::Yes, Answer::No});
   EXPECT_EQ(desktop_.runningSpreadsheet()->workbooks()->count(), 2);
   EXPECT_EQ(cellText(first->sheets()->item(1)->cells(1, 1)->value()), firstTitle);
-  EXPECT_EQ(tool_.spreadsheetApp, nullptr);  // the main window's own variable is untouched
 }
 
 TEST(ConversionListName, DesignNames) {

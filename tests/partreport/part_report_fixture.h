@@ -10,13 +10,12 @@
 #include "builtin/pads/pads_application.h"
 #include "builtin/pads/pads_program.h"
 #include "builtin/sheets/sheets_program.h"
+#include "command/command_context.h"
 #include "common/map_settings.h"
 #include "common/scoped_fixed_clock.h"
 #include "partreport/build_part_report.h"
 #include "partreport/cell_text.h"
-#include "ui/command_context.h"
 #include "ui/scripted_prompts.h"
-#include "ui/tool_state.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +49,7 @@ class PartReportTest : public ::testing::Test {
   PartReportTest()
       : desktop_(builtin::BuiltinDesktop::Factories{
             [this] { return builtin::sheets::startSheetsProgram(prompts_); }, nullptr, nullptr}),
-        ctx_{desktop_, prompts_, settings_, tool_, QStringLiteral("Part SMT")},
+        ctx_{desktop_, prompts_, settings_},
         oldHome_(qgetenv("PARTWRIGHT_HOME")) {
     qputenv("PARTWRIGHT_HOME", home_.path().toUtf8());
   }
@@ -131,9 +130,8 @@ class PartReportTest : public ::testing::Test {
   QTemporaryDir boardDir_;
   ui::ScriptedPrompts prompts_;
   MapSettings settings_;
-  ui::ToolState tool_;
   builtin::BuiltinDesktop desktop_;
-  ui::CommandContext ctx_;
+  command::CommandContext ctx_;
   std::shared_ptr<automation::pads::Application> layout_;
   std::vector<QString> statuses_;
   QByteArray oldHome_;

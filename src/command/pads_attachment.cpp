@@ -1,11 +1,11 @@
-#include "ui/pads_attachment.h"
+#include "command/pads_attachment.h"
 
 #include "automation/automation_error.h"
 #include "automation/desktop.h"
 #include "automation/pads/application.h"
-#include "ui/spreadsheet_attachment.h"
+#include "command/spreadsheet_attachment.h"
 
-namespace partwright::ui {
+namespace partwright::command {
 
 namespace {
 
@@ -42,8 +42,8 @@ PadsAttachment attachPadsForCreate(CommandContext& ctx, PadsProgram program) {
   } catch (const automation::AutomationError&) {
     // Skipped: with no program the reader finds no components.
   }
-  ctx.tool.openedDesignPath = chooseFile(ctx, dialog.filter, dialog.title);
-  if (ctx.tool.openedDesignPath.isEmpty()) {
+  result.designPath = chooseFile(ctx, dialog.filter, dialog.title);
+  if (result.designPath.isEmpty()) {
     result.cancelled = true;
     return result;
   }
@@ -54,11 +54,11 @@ PadsAttachment attachPadsForCreate(CommandContext& ctx, PadsProgram program) {
     // Skipped, as every failing call of the attachment.
   }
   try {
-    result.app->openDocument(ctx.tool.openedDesignPath);
+    result.app->openDocument(result.designPath);
   } catch (const automation::AutomationError&) {
     // Skipped: the reader then finds no open design and gives up with its own message.
   }
   return result;
 }
 
-}  // namespace partwright::ui
+}  // namespace partwright::command
