@@ -9,10 +9,10 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
 #include "command/spreadsheet_attachment.h"
+#include "common/typed_entry.h"
 #include "convert/cell_text.h"
 #include "convert/change_report_order.h"
 #include "convert/classified_bom_report.h"
-#include "convert/typed_general_entry.h"
 #include "convert/value_rule.h"
 #include "handover/report_sheets.h"
 
@@ -105,8 +105,8 @@ ChangeReportKeys sortKeysOf(const ValueTable& table, int lastRow) {
   for (int r = 2; r <= lastRow; ++r) {
     keys.designators.push_back(cell(r, 5));
     keys.footprints.push_back(cell(r, 3));
-    keys.sort1.push_back(typedGeneralEntry(cellText(cell(r, 9))));
-    keys.sort2.push_back(typedGeneralEntry(cellText(cell(r, 10))));
+    keys.sort1.push_back(typedEntry(Value(cellText(cell(r, 9))), false));
+    keys.sort2.push_back(typedEntry(Value(cellText(cell(r, 10))), false));
     keys.values.push_back(cell(r, 2));
   }
   return keys;
