@@ -1,11 +1,17 @@
 #include "app/program.h"
 
 #include "app/create_command.h"
+#include "app/format_bom_command.h"
 #include "app/settings_file.h"
 #include "common/program_paths.h"
+#include "compare/add_value_command.h"
+#include "compare/compare_command.h"
+#include "compare/modify_command.h"
+#include "compare/protel_netlist_tools.h"
 #include "ui/show_in_front.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace partwright::app {
@@ -46,11 +52,16 @@ ToolCommands Program::toolCommands() {
   commands.bom = nothingYet;
   commands.helper = nothingYet;
   commands.rename = nothingYet;
-  commands.compare = nothingYet;
-  commands.addValue = nothingYet;
-  commands.modify = nothingYet;
-  commands.command4 = nothingYet;
-  commands.formatBom = nothingYet;
+  commands.compare = [this] { runToolCommand(compare::compareCommand); };
+  commands.addValue = [this] { runToolCommand(compare::addValueCommand); };
+  commands.modify = [this] { runToolCommand(compare::modifyCommand); };
+  // Dispatched on the caption the button shows when clicked.
+  commands.command4 = [this] {
+    runToolCommand([this](command::CommandContext& ctx, handover::ToolState& tool) {
+      compare::protelNetlistTool(ctx, tool, tool_->Command4->text());
+    });
+  };
+  commands.formatBom = [this] { runToolCommand(formatBomCommand); };
   commands.close = [this] { endProgram(); };
   return commands;
 }
