@@ -13,6 +13,7 @@
 #include "convert/change_report_order.h"
 #include "convert/classified_bom_report.h"
 #include "convert/part_list_normalisation.h"
+#include "handover/raw_part_list.h"
 #include "handover/report_sheets.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ namespace partwright::convert {
 namespace sheets = automation::sheets;
 using handover::columnsToRow;
 using handover::lastFilledRow;
+namespace part = handover::raw_part_column;
+namespace change = handover::change_report_column;
 
 namespace {
 
@@ -48,7 +51,10 @@ void makeReportSheetsNew(handover::ToolState& tool) {
   list->select();
 }
 
-constexpr MarkColumns kMarks{.valueChanged = 7, .footprintChanged = 8, .sort1 = 9, .sort2 = 10};
+constexpr MarkColumns kMarks{.valueChanged = change::ValueChanged,
+                             .footprintChanged = change::FootprintChanged,
+                             .sort1 = change::Sort1,
+                             .sort2 = change::Sort2};
 
 // The "Change Report" on sheet 3: the converted list in its final order, written as one block.
 // The designator order and the value order are the sheet sorts of the list, done in memory;

@@ -2,8 +2,8 @@
 
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "common/typed_entry.h"
 #include "convert/cell_text.h"
-#include "convert/typed_general_entry.h"
 #include "convert/value_rule.h"
 
 #include <QHash>
@@ -75,8 +75,8 @@ ChangeReportKeys changeReportKeys(const ValueTable& table, int lastRow,
   for (int r = 2; r <= lastRow; ++r) {
     keys.designators.push_back(cell(r, kDesignator));
     keys.footprints.push_back(cell(r, kFootprint));
-    keys.sort1.push_back(typedGeneralEntry(cellText(cell(r, columns.sort1))));
-    keys.sort2.push_back(typedGeneralEntry(cellText(cell(r, columns.sort2))));
+    keys.sort1.push_back(typedEntry(Value(cellText(cell(r, columns.sort1))), false));
+    keys.sort2.push_back(typedEntry(Value(cellText(cell(r, columns.sort2))), false));
     keys.values.push_back(cell(r, kValue));
   }
   return keys;

@@ -117,7 +117,7 @@ bool LayoutFormatBOM(command::CommandContext& ctx, handover::ToolState& tool) {
   tool.spreadsheetApp = app;
 
   const command::PadsAttachment pads =
-      command::attachPadsForCreate(ctx, command::PadsProgram::Layout);
+      command::attachPadsForCreate(ctx, automation::PadsProgram::Layout);
   if (pads.started) tool.openedDesignPath = pads.designPath;
   if (pads.app && pads.cancelled) {
     skipFailedStep([&] { pads.app->setVisible(true); });

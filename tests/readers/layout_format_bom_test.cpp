@@ -1,5 +1,7 @@
 #include "readers/layout_format_bom.h"
 
+#include "../common/map_settings.h"
+
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/sheets.h"
@@ -9,7 +11,6 @@
 #include "builtin/builtin_desktop.h"
 #include "builtin/pads/pads_program.h"
 #include "builtin/sheets/sheets_program.h"
-#include "common/map_settings.h"
 #include "ui/scripted_prompts.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,9 @@ class LayoutFormatBom : public ::testing::Test {
   }
 
   void openBoard(const char* file) {
-    auto layout = builtin::pads::startPadsProgram(builtin::pads::PadsProgramKind::Layout);
+    auto layout = builtin::pads::startPadsProgram(automation::PadsProgram::Layout);
     builtin::pads::openDesignFile(*layout, QStringLiteral(PARTWRIGHT_FIXTURES "/") + file);
-    desktop_.setRunningPads(builtin::PadsKind::Layout, layout);
+    desktop_.setRunningPads(automation::PadsProgram::Layout, layout);
   }
 
   std::shared_ptr<sheets::Worksheet> list() {
