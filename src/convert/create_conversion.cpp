@@ -33,23 +33,6 @@ const QString kYes = QStringLiteral("YES");
 
 Value textOrEmpty(const QString& text) { return text.isEmpty() ? Value() : Value(text); }
 
-// The workbook source hands over the user's own workbook; the reports go into sheets of their
-// own at positions 1 and 3, and the user's other sheets follow them.
-void makeReportSheetsNew(ui::CommandContext& ctx) {
-  const std::shared_ptr<sheets::Workbook> workbook = heldSpreadsheet(ctx).activeWorkbook();
-  const std::shared_ptr<sheets::Sheets> all = workbook->sheets();
-  const std::shared_ptr<sheets::Worksheet> first = all->item(1);
-  const std::shared_ptr<sheets::Worksheet> list = all->item(2);
-  sheets::SheetAddArguments afterList;
-  afterList.after = list;
-  const std::shared_ptr<sheets::Worksheet> changeReport = all->add(afterList);
-  sheets::SheetAddArguments beforeList;
-  beforeList.before = list;
-  all->add(beforeList);
-  first->move(nullptr, changeReport);
-  list->select();
-}
-
 // The used range from A1, so that the columns of the table are the sheet's columns.
 ValueTable readPartList(sheets::Worksheet& list) {
   const std::shared_ptr<sheets::Range> used = list.usedRange();
@@ -190,7 +173,6 @@ void 转换(ui::CommandContext& ctx) {
   const std::shared_ptr<sheets::Application> keepAlive = ctx.tool.spreadsheetApp;
   sheets::Application& app = heldSpreadsheet(ctx);
   const int lastRow = ctx.tool.lastRow;
-  if (ctx.source == QStringLiteral("Excel")) makeReportSheetsNew(ctx);
 
   const std::shared_ptr<sheets::Worksheet> list = reportSheet(ctx, 2);
   const QString savedSortCell1 = cellText(list->range(QStringLiteral("I1"))->value());

@@ -7,7 +7,7 @@
 namespace partwright::readers {
 
 // Runs the Create reader that the source text names; false when none does (the caller shows
-// "请选择对应软件"). Entries for "Logic", "Layout", "Excel" do nothing until their readers exist.
+// "请选择对应软件").
 bool dispatchCreateReader(ui::CommandContext& ctx);
 
 }  // namespace partwright::readers

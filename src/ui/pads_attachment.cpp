@@ -24,6 +24,15 @@ PadsDialog dialogFor(PadsProgram program) {
           QStringLiteral("请选择将要打开的pcb文件")};
 }
 
+bool hasOpenDesign(automation::pads::Application& app) {
+  try {
+    return app.activeDocument() != nullptr;
+  } catch (const automation::AutomationError&) {
+    // A program that cannot say is taken at its word later: the reader finds no components.
+    return true;
+  }
+}
+
 }  // namespace
 
 PadsAttachment attachPadsForCreate(CommandContext& ctx, PadsProgram program) {
@@ -31,16 +40,21 @@ PadsAttachment attachPadsForCreate(CommandContext& ctx, PadsProgram program) {
   PadsAttachment result;
   try {
     result.app = ctx.desktop.getPads(dialog.className);
-    if (result.app) return result;
   } catch (const automation::AutomationError& error) {
     if (!error.is(automation::ErrorCode::NotRunning)) return result;
   }
+  // A program that runs with no design open (one started by an earlier run whose dialog was
+  // cancelled) has nothing to read: the user is asked for the design as if none ran, and it
+  // opens in that program rather than in a second one.
+  if (result.app && hasOpenDesign(*result.app)) return result;
 
-  result.started = true;
-  try {
-    result.app = ctx.desktop.createPads(dialog.className);
-  } catch (const automation::AutomationError&) {
-    // Skipped: with no program the reader finds no components.
+  if (!result.app) {
+    result.started = true;
+    try {
+      result.app = ctx.desktop.createPads(dialog.className);
+    } catch (const automation::AutomationError&) {
+      // Skipped: with no program the reader finds no components.
+    }
   }
   ctx.tool.openedDesignPath = chooseFile(ctx, dialog.filter, dialog.title);
   if (ctx.tool.openedDesignPath.isEmpty()) {

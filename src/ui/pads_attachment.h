@@ -16,14 +16,16 @@ enum class PadsProgram { Logic, Layout };
 struct PadsAttachment {
   // Null when PADS could be neither reached nor started.
   std::shared_ptr<automation::pads::Application> app;
-  // No instance ran, so one was started and the user was asked for a design.
+  // No instance ran, so one was started and the user was asked for a design. A running one
+  // without an open design is asked for a design too, but it was not started.
   bool started = false;
   // The user cancelled that file dialog; the reader gives up (Format BOM goes on).
   bool cancelled = false;
 };
 
 // A Create reader's attachment to PADS Logic or PADS Layout: the running instance with its open
-// design, or else a newly started one with the design the user chooses in the file dialog (its
+// design, or else a newly started one (or the running one that has no design open) with the
+// design the user chooses in the file dialog (its
 // path goes to ctx.tool.openedDesignPath, the empty text when cancelled). A chosen design makes
 // the program visible and is opened in it. Failing calls on the program are skipped: the reader
 // then finds no components and says so itself.

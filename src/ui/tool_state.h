@@ -5,12 +5,17 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace partwright::automation::sheets {
 class Application;
 }
 
 namespace partwright::ui {
+
+// What the Create source of PADS Layout learnt about bottom-side X: the user declined the
+// placement files, or answered the mirroring question Yes or No.
+enum class MirrorAnswer { NoPlacementFiles, Yes, No };
 
 // The window variables of the main window through which the commands of creation, conversion and
 // comparison hand data to each other. They start empty and are filled only by the commands that
@@ -25,7 +30,8 @@ struct ToolState {
   QString openedDesignPath;
   QString exportAttributeName;
   int refColumnsPerLine = 0;
-  int mirrorBottomX = 0;  // message-box answer code: 6 Yes, 7 No
+  // Unset until a Create from PADS Layout reaches its questions; read by Format BOM.
+  std::optional<MirrorAnswer> mirrorBottomX;
   QString splitModeAnswer;
   QString keepPartTypeAnswer;
 };

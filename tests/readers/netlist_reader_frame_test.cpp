@@ -372,11 +372,12 @@ TEST_F(NetlistReaderFrameTest, EachSourceOpensItsOwnReader) {
 }
 
 TEST_F(NetlistReaderFrameTest, SourcesWithoutAReaderRunNothing) {
-  for (const char* source : {"Logic", "Layout", "Excel"}) {
+  {
+    // The workbook source with no spreadsheet program running gives up without a word.
     ui::ToolState state;
-    ui::CommandContext ctx{desktop_, prompts, settings, state, QLatin1String(source)};
-    EXPECT_TRUE(dispatchCreateReader(ctx)) << source;
-    EXPECT_EQ(state.conversionSkipFlag, QStringLiteral("ON")) << source;
+    ui::CommandContext ctx{desktop_, prompts, settings, state, QStringLiteral("Excel")};
+    EXPECT_TRUE(dispatchCreateReader(ctx));
+    EXPECT_EQ(state.conversionSkipFlag, QStringLiteral("ON"));
   }
   for (const char* source : {"", "选择软件", "Part Layer", "Part SMT", "logic", "protel99se"}) {
     ui::ToolState state;

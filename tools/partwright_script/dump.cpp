@@ -3,6 +3,7 @@
 #include "common/file_error.h"
 #include "common/read_text_file.h"
 #include "ui/scripted_prompts.h"
+#include "ui/tool_state.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -128,6 +129,18 @@ QJsonObject dumpWindow(QWidget& window) {
   out[QStringLiteral("visible")] = window.isVisible();
   out[QStringLiteral("controls")] = controls;
   return out;
+}
+
+QJsonObject dumpToolVariables(const ui::ToolState& tool) {
+  QJsonValue mirror(QJsonValue::Null);
+  if (tool.mirrorBottomX == ui::MirrorAnswer::NoPlacementFiles) mirror = QStringLiteral("no");
+  if (tool.mirrorBottomX == ui::MirrorAnswer::Yes) mirror = 6;
+  if (tool.mirrorBottomX == ui::MirrorAnswer::No) mirror = 7;
+  return {{QStringLiteral("ConversionSkipFlag"), tool.conversionSkipFlag},
+          {QStringLiteral("PrefixDigitCount"), tool.prefixDigitCount},
+          {QStringLiteral("PartCount"), tool.partCount},
+          {QStringLiteral("LastRow"), tool.lastRow},
+          {QStringLiteral("MirrorBottomX"), mirror}};
 }
 
 QJsonObject dumpFiles(const QString& folder) {

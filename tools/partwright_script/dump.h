@@ -10,7 +10,8 @@
 
 namespace partwright::ui {
 struct DialogRecord;
-}
+struct ToolState;
+}  // namespace partwright::ui
 
 namespace partwright::script {
 
@@ -20,6 +21,10 @@ QJsonObject dumpDialog(const ui::DialogRecord& record);
 // A window and its named controls: visible, and per control what applies of text, checked,
 // enabled, visible, items and rows.
 QJsonObject dumpWindow(QWidget& window);
+
+// The main window's variables that pass between the commands of Create: ConversionSkipFlag,
+// PrefixDigitCount, PartCount, LastRow and MirrorBottomX (null before it was set, "no", 6 or 7).
+QJsonObject dumpToolVariables(const ui::ToolState& tool);
 
 // Every text file under FOLDER, by its path relative to FOLDER.
 QJsonObject dumpFiles(const QString& folder);
