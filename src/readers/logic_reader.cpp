@@ -43,7 +43,8 @@ ValueTable readParts(pads::Document& document, const QString& exportName, int pa
     // A design that grew since it was counted: the rows stop at the count.
     if (++row > partCount) break;
     pads::Component& c = pads::requireObject(component);
-    pads::Attributes& attributes = pads::requireObject(c.attributes());
+    const std::shared_ptr<pads::Attributes> held = c.attributes();
+    pads::Attributes& attributes = pads::requireObject(held);
     table.at(row, 1) = row;
     table.at(row, 2) = attributeValue(attributes, QStringLiteral("Value"), QStringLiteral("NC"));
     table.at(row, 3) = c.pcbDecal();
