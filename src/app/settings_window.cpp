@@ -112,7 +112,13 @@ void 设置::build() {
 }
 
 void 设置::load() {
-  const SettingsValues values = loadSettingsFile(filePath_);
+  QString problem;
+  const SettingsValues values = loadSettingsFile(filePath_, &problem);
+  // The defaults stay in force, so the commands still work; the user learns why the saved
+  // settings are not.
+  if (!problem.isEmpty()) {
+    prompts_.message({.text = problem, .buttons = ui::Buttons::OK, .icon = ui::Icon::Exclamation});
+  }
   Combo1->setEditText(values[0]);
   Combo2->setEditText(values[1]);
   Text1->setText(values[2]);

@@ -7,13 +7,15 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "convert/bom_classifier.h"
 #include "convert/component_class_table.h"
-#include "convert/report_sheets.h"
+#include "handover/report_sheets.h"
 
 #include <algorithm>
 
 namespace partwright::convert {
 
 namespace sheets = automation::sheets;
+using handover::columnsToRow;
+using handover::lastFilledRow;
 
 namespace {
 
@@ -106,25 +108,30 @@ void LeiChuli(sheets::Worksheet& report, BomClassifier& classifier, const QStrin
   }
 }
 
-void 分类统计(ui::CommandContext& ctx) { 分类统计(ctx, TextFormattedBlock{}); }
+void 分类统计(command::CommandContext& ctx, handover::ToolState& tool) {
+  分类统计(ctx, tool, TextFormattedBlock{});
+}
 
-void 分类统计(ui::CommandContext& ctx, TextFormattedBlock alreadyText) {
-  sheets::Application& app = heldSpreadsheet(ctx);
+void 分类统计(command::CommandContext& ctx, handover::ToolState& tool,
+              TextFormattedBlock alreadyText) {
+  sheets::Application& app = handover::heldSpreadsheet(tool.spreadsheetApp);
   app.setDisplayAlerts(false);
 
-  const std::shared_ptr<sheets::Worksheet> list = reportSheet(ctx, 3);
-  BomClassifier classifier(readParts(*list, ctx.tool.lastRow),
+  const std::shared_ptr<sheets::Worksheet> list =
+      handover::reportSheet(app, handover::report_sheet::ChangeReport);
+  BomClassifier classifier(readParts(*list, tool.lastRow),
                            ctx.settings.text(Setting::RefDesSeparator));
 
-  const std::shared_ptr<sheets::Worksheet> report = reportSheet(ctx, 1);
+  const std::shared_ptr<sheets::Worksheet> report =
+      handover::reportSheet(app, handover::report_sheet::BomReport);
   report->select();
   writeHeader(*report);
-  setTextBlock(*report, ctx.tool.partCount, ctx.tool.refColumnsPerLine, alreadyText);
+  setTextBlock(*report, tool.partCount, tool.refColumnsPerLine, alreadyText);
 
   // Every row a class writes has its column A filled, so the next free row is known from here.
   ReportCursor cursor{lastFilledRow(*report, 1) + 1,
                       alreadyText.columns >= 5 ? alreadyText.rows : 0};
-  for (const ClassPass& pass : componentClassPasses(ctx.tool.prefixDigitCount)) {
+  for (const ClassPass& pass : componentClassPasses(tool.prefixDigitCount)) {
     LeiChuli(*report, classifier, pass.name, pass.patterns, cursor);
   }
   app.setDisplayAlerts(true);

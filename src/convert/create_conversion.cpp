@@ -8,13 +8,13 @@
 #include "automation/spreadsheet/sheets.h"
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "command/spreadsheet_attachment.h"
 #include "convert/cell_text.h"
 #include "convert/change_report_order.h"
 #include "convert/classified_bom_report.h"
-#include "convert/report_sheets.h"
 #include "convert/typed_general_entry.h"
 #include "convert/value_rule.h"
-#include "ui/spreadsheet_attachment.h"
+#include "handover/report_sheets.h"
 
 #include <QHash>
 
@@ -23,6 +23,8 @@
 namespace partwright::convert {
 
 namespace sheets = automation::sheets;
+using handover::columnsToRow;
+using handover::lastFilledRow;
 
 namespace {
 
@@ -54,7 +56,7 @@ QString designatorShape(const QString& designator) {
   return shape;
 }
 
-void normaliseRows(ui::CommandContext& ctx, ValueTable& table, const ValueTable& asRead) {
+void normaliseRows(command::CommandContext& ctx, ValueTable& table, const ValueTable& asRead) {
   const bool rewrite = ctx.settings.text(Setting::ConvertPartAttribute) == QStringLiteral("是");
   QHash<QString, ValueRuleResult> results;
   const QChar unit(u'\x1f');
@@ -168,56 +170,63 @@ void drawBorders(sheets::Application& app, sheets::Worksheet& report) {
 
 }  // namespace
 
-void 转换(ui::CommandContext& ctx) {
+void 转换(command::CommandContext& ctx, handover::ToolState& tool) {
   // shuchuII attaches afresh and replaces the held object; the run keeps its own for the end.
-  const std::shared_ptr<sheets::Application> keepAlive = ctx.tool.spreadsheetApp;
-  sheets::Application& app = heldSpreadsheet(ctx);
-  const int lastRow = ctx.tool.lastRow;
+  const std::shared_ptr<sheets::Application> keepAlive = tool.spreadsheetApp;
+  sheets::Application& app = handover::heldSpreadsheet(tool.spreadsheetApp);
+  const int lastRow = tool.lastRow;
 
-  const std::shared_ptr<sheets::Worksheet> list = reportSheet(ctx, 2);
+  const std::shared_ptr<sheets::Worksheet> list =
+      handover::reportSheet(app, handover::report_sheet::ListReport);
   const QString savedSortCell1 = cellText(list->range(QStringLiteral("I1"))->value());
   const QString savedSortCell2 = cellText(list->range(QStringLiteral("J1"))->value());
   list->range(QStringLiteral("I1"))->setValue(Value("Sort1"));
   list->range(QStringLiteral("J1"))->setValue(Value("Sort2"));
 
-  ctx.tool.partTable = readPartList(*list);
-  ValueTable& table = ctx.tool.partTable;
+  tool.partTable = readPartList(*list);
+  ValueTable& table = tool.partTable;
   const ValueTable asRead = table;
   normaliseRows(ctx, table, asRead);
 
-  const std::shared_ptr<sheets::Worksheet> changeReport = reportSheet(ctx, 3);
+  const std::shared_ptr<sheets::Worksheet> changeReport =
+      handover::reportSheet(app, handover::report_sheet::ChangeReport);
   // The designator order is for every source but "Logic" and "Layout", whose column F keeps
   // the part's attribute.
-  writeChangeReport(*changeReport, table, lastRow, !ctx.source.startsWith(u'L'));
+  writeChangeReport(*changeReport, table, lastRow, !tool.source.startsWith(u'L'));
 
   list->range(QStringLiteral("I1"))->setValue(textOrEmpty(savedSortCell1));
   list->range(QStringLiteral("J1"))->setValue(textOrEmpty(savedSortCell2));
 
-  const std::shared_ptr<sheets::Worksheet> report = reportSheet(ctx, 1);
+  const std::shared_ptr<sheets::Worksheet> report =
+      handover::reportSheet(app, handover::report_sheet::BomReport);
   report->range(columnsToRow(QStringLiteral("A1"), QStringLiteral("E"), lastRow))
       ->setNumberFormatLocal(QStringLiteral("@"));
-  分类统计(ctx, TextFormattedBlock{lastRow, 5});
-  ctx.tool.partTable = ValueTable();
+  分类统计(ctx, tool, TextFormattedBlock{lastRow, 5});
+  tool.partTable = ValueTable();
 
-  report->setName(QStringLiteral("BOM Report"));
-  list->setName(QStringLiteral("List Report"));
-  changeReport->setName(QStringLiteral("Change Report"));
+  report->setName(handover::bomReportName());
+  list->setName(handover::listReportName());
+  changeReport->setName(handover::changeReportName());
   finishBomReport(*report);
   formatLongLists(*report);
-  if (ctx.settings.text(Setting::KeepPartClass) == QStringLiteral("否")) shuchuII(ctx);
+  if (ctx.settings.text(Setting::KeepPartClass) == QStringLiteral("否")) shuchuII(ctx, tool);
 
   app.setEnableEvents(false);
   drawBorders(app, *report);
   app.setScreenUpdating(true);
-  ctx.tool.spreadsheetApp.reset();
+  tool.spreadsheetApp.reset();
 }
 
-void shuchuII(ui::CommandContext& ctx) {
-  if (!ui::attachSpreadsheet(ctx, ui::AttachMode::RunningOnly)) return;
-  const std::shared_ptr<sheets::Worksheet> report = reportSheet(ctx, 1);
+void shuchuII(command::CommandContext& ctx, handover::ToolState& tool) {
+  std::shared_ptr<sheets::Application> app =
+      command::attachSpreadsheet(ctx, command::AttachMode::RunningOnly);
+  if (!app) return;
+  tool.spreadsheetApp = app;
+  const std::shared_ptr<sheets::Worksheet> report =
+      handover::reportSheet(*app, handover::report_sheet::BomReport);
   const int classFill = report->range(QStringLiteral("B2"))->interior()->color();
-  ctx.tool.partCount = lastFilledRow(*report, 1) - 1;
-  for (int r = ctx.tool.partCount; r >= 2; --r) {
+  tool.partCount = lastFilledRow(*report, 1) - 1;
+  for (int r = tool.partCount; r >= 2; --r) {
     if (report->cells(r, 5)->interior()->color() == classFill) report->rows(r)->deleteCells();
   }
 }

@@ -14,7 +14,7 @@ namespace {
 
 struct DispatchEntry {
   QLatin1StringView source;
-  void (*reader)(ui::CommandContext&);
+  void (*reader)(command::CommandContext&, handover::ToolState&);
 };
 
 // Compared exactly and in this order; the first match wins.
@@ -34,10 +34,10 @@ constexpr std::array kDispatch{
 
 }  // namespace
 
-bool dispatchCreateReader(ui::CommandContext& ctx) {
+bool dispatchCreateReader(command::CommandContext& ctx, handover::ToolState& tool) {
   for (const DispatchEntry& entry : kDispatch) {
-    if (ctx.source == entry.source) {
-      entry.reader(ctx);
+    if (tool.source == entry.source) {
+      entry.reader(ctx, tool);
       return true;
     }
   }

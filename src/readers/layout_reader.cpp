@@ -13,6 +13,9 @@
 #include "automation/spreadsheet/interior.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "command/pads_attachment.h"
+#include "command/skip_failed_step.h"
+#include "command/spreadsheet_attachment.h"
 #include "common/clock.h"
 #include "common/date_time_format.h"
 #include "common/program_paths.h"
@@ -22,10 +25,7 @@
 #include "readers/placement_report.h"
 #include "readers/prefix_digit_question.h"
 #include "readers/raw_part_list_sheet.h"
-#include "readers/skip_failed_step.h"
 #include "readers/unguarded_steps.h"
-#include "ui/pads_attachment.h"
-#include "ui/spreadsheet_attachment.h"
 
 #include <QDir>
 
@@ -40,25 +40,27 @@ constexpr int kColumns = 13;
 constexpr int kHeaderFill = 9478398;  // RGB(254, 160, 144)
 constexpr int kHeaderFontSize = 15;
 
-void giveUp(ui::CommandContext& ctx) { ctx.tool.conversionSkipFlag = QStringLiteral("ON"); }
-
-bool askYesNo(ui::CommandContext& ctx, const QString& question) {
+bool askYesNo(command::CommandContext& ctx, const QString& question) {
   return ctx.prompts.message({.text = question, .buttons = ui::Buttons::YesNo}) == ui::Answer::Yes;
 }
 
-// The three questions on the placement files; the result says whether the parts' positions
-// (rather than their centres) are read.
-bool askCoordinateQuestions(ui::CommandContext& ctx) {
+struct CoordinateChoice {
+  bool placementFiles = false;
+  bool positions = false;  // the parts' positions rather than their centres
+};
+
+// The three questions on the placement files. Declining the files leaves no mirroring answer,
+// also none from an earlier run.
+CoordinateChoice askCoordinateQuestions(command::CommandContext& ctx, handover::ToolState& tool) {
   if (!askYesNo(ctx, QStringLiteral("是否输出(csv,txt格式)坐标文件？"))) {
-    ctx.tool.mirrorBottomX = ui::MirrorAnswer::NoPlacementFiles;
-    return false;
+    tool.mirrorBottomX.reset();
+    return {};
   }
-  const bool positions =
+  CoordinateChoice choice{true, false};
+  choice.positions =
       askYesNo(ctx, QStringLiteral("选择是-元件默认坐标输出;\n选择否-元件中心坐标输出."));
-  ctx.tool.mirrorBottomX = askYesNo(ctx, QStringLiteral("底层PositionX坐标是否镜像？"))
-                               ? ui::MirrorAnswer::Yes
-                               : ui::MirrorAnswer::No;
-  return positions;
+  tool.mirrorBottomX = askYesNo(ctx, QStringLiteral("底层PositionX坐标是否镜像？"));
+  return choice;
 }
 
 std::optional<QString> attributeValue(pads::Attributes& attributes, const QString& name) {
@@ -113,27 +115,27 @@ ValueTable headerRow(const QString& exportName) {
 
 // Sheet 2 of a new workbook: the text format on A to F, the parts and then the jumpers as two
 // blocks, the header and the filter; the sheet's rows are read back as the part table.
-void writeRawPartList(ui::CommandContext& ctx, const LayoutRows& rows) {
+void writeRawPartList(handover::ToolState& tool, const LayoutRows& rows) {
   const int parts = rows.components.rows();
-  const int lastRow = ctx.tool.lastRow;
-  const std::shared_ptr<sheets::Worksheet> sheet = addRawPartListSheet(*ctx.tool.spreadsheetApp);
+  const int lastRow = tool.lastRow;
+  const std::shared_ptr<sheets::Worksheet> sheet = addRawPartListSheet(*tool.spreadsheetApp);
   sheet->range(QStringLiteral("A1:F%1").arg(lastRow))->setNumberFormatLocal(QStringLiteral("@"));
   sheet->range(QStringLiteral("A2"))->resize(parts, kColumns)->setValue(rows.components);
   if (rows.jumpers.rows() > 0) {
-    skipFailedStep([&] {
+    command::skipFailedStep([&] {
       sheet->cells(parts + 2, 1)->resize(rows.jumpers.rows(), kColumns)->setValue(rows.jumpers);
     });
   }
   const std::shared_ptr<sheets::Range> header = sheet->range(QStringLiteral("A1:M1"));
-  header->setValue(headerRow(ctx.tool.exportAttributeName));
+  header->setValue(headerRow(tool.exportAttributeName));
   header->font()->setBold(true);
   header->font()->setSize(kHeaderFontSize);
   header->interior()->setColor(kHeaderFill);
   sheet->range(QStringLiteral("A1:M%1").arg(lastRow))->autoFilter();
-  ctx.tool.partTable = sheet->range(QStringLiteral("A2:M%1").arg(lastRow))->valueTable();
+  tool.partTable = sheet->range(QStringLiteral("A2:M%1").arg(lastRow))->valueTable();
 }
 
-void writeAndShow(ui::CommandContext& ctx, const QString& name, const QString& text) {
+void writeAndShow(command::CommandContext& ctx, const QString& name, const QString& text) {
   const QString path = QDir(programHome()).filePath(name);
   writeTextFileAtomically(path, text);
   ctx.desktop.openTextViewer(path);
@@ -141,48 +143,50 @@ void writeAndShow(ui::CommandContext& ctx, const QString& name, const QString& t
 
 }  // namespace
 
-void Layout(ui::CommandContext& ctx) {
-  if (!ui::attachSpreadsheet(ctx, ui::AttachMode::CreateIfMissing) || !ctx.tool.spreadsheetApp) {
-    giveUp(ctx);
+void Layout(command::CommandContext& ctx, handover::ToolState& tool) {
+  tool.spreadsheetApp = command::attachSpreadsheet(ctx, command::AttachMode::CreateIfMissing);
+  if (!tool.spreadsheetApp) {
+    tool.skipConversion();
     return;
   }
-  const ui::PadsAttachment pads = ui::attachPadsForCreate(ctx, ui::PadsProgram::Layout);
+  const command::PadsAttachment pads =
+      command::attachPadsForCreate(ctx, command::PadsProgram::Layout);
+  if (pads.askedForDesign) tool.openedDesignPath = pads.designPath;
   if (pads.cancelled) {
-    giveUp(ctx);
+    tool.skipConversion();
     return;
   }
   const OpenDesign design = openDesignOf(pads.app);
-  ctx.tool.partCount = design.componentCount;
+  tool.partCount = design.componentCount;
   if (design.componentCount == 0) {
     ctx.prompts.inform(QStringLiteral("No Components Export!!!"));
-    giveUp(ctx);
+    tool.skipConversion();
     return;
   }
-  const bool positions = askCoordinateQuestions(ctx);
-  askPrefixDigitCount(ctx);
+  const CoordinateChoice choice = askCoordinateQuestions(ctx, tool);
+  askPrefixDigitCount(ctx, tool);
 
-  ctx.tool.exportAttributeName = ctx.settings.text(Setting::LayoutAttribute);
-  UnguardedSteps steps(ctx);
+  tool.exportAttributeName = ctx.settings.text(Setting::LayoutAttribute);
+  UnguardedSteps steps(ctx, tool);
   pads::Document& document = *design.document;
   std::vector<LayoutPart> parts;
   std::vector<LayoutJumper> jumpers;
   steps.run(QStringLiteral("读取PADS Layout的元件"), [&] {
-    parts = readParts(document, ctx.tool.exportAttributeName, positions);
+    parts = readParts(document, tool.exportAttributeName, choice.positions);
     jumpers = readJumpers(document);
   });
   if (steps.failed()) return;
-  const bool mirror = ctx.tool.mirrorBottomX == ui::MirrorAnswer::Yes;
-  const LayoutRows rows = buildLayoutRows(parts, jumpers, mirror);
-  ctx.tool.partCount = static_cast<int>(parts.size() + jumpers.size());
-  ctx.tool.lastRow = ctx.tool.partCount + 1;
+  const LayoutRows rows = buildLayoutRows(parts, jumpers, tool.mirrorBottomX.value_or(false));
+  tool.partCount = static_cast<int>(parts.size() + jumpers.size());
+  tool.lastRow = tool.partCount + 1;
 
-  if (!steps.run(QStringLiteral("写入元件清单"), [&] { writeRawPartList(ctx, rows); })) return;
-  if (ctx.tool.mirrorBottomX == ui::MirrorAnswer::NoPlacementFiles) return;
+  if (!steps.run(QStringLiteral("写入元件清单"), [&] { writeRawPartList(tool, rows); })) return;
+  if (!choice.placementFiles) return;
   steps.run(QStringLiteral("写入坐标文件"), [&] {
     const QString title = placementReportTitle(document.name(), formatDate(Clock::now().date()));
     writeAndShow(ctx, QStringLiteral("report.txt"),
-                 placementReportText(title, ctx.tool.partTable, rows.widestCell));
-    writeAndShow(ctx, QStringLiteral("report.csv"), placementReportCsv(title, ctx.tool.partTable));
+                 placementReportText(title, tool.partTable, rows.widestCell));
+    writeAndShow(ctx, QStringLiteral("report.csv"), placementReportCsv(title, tool.partTable));
   });
 }
 

@@ -10,12 +10,12 @@
 #include "automation/spreadsheet/interior.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "command/pads_attachment.h"
+#include "command/spreadsheet_attachment.h"
 #include "readers/open_design.h"
 #include "readers/prefix_digit_question.h"
 #include "readers/raw_part_list_sheet.h"
 #include "readers/unguarded_steps.h"
-#include "ui/pads_attachment.h"
-#include "ui/spreadsheet_attachment.h"
 
 namespace partwright::readers {
 
@@ -28,8 +28,6 @@ constexpr int kTableColumns = 8;  // columns 7 and 8 stay empty
 constexpr int kSheetColumns = 6;
 constexpr int kHeaderFill = 9478398;  // RGB(254, 160, 144)
 constexpr int kHeaderFontSize = 15;
-
-void giveUp(ui::CommandContext& ctx) { ctx.tool.conversionSkipFlag = QStringLiteral("ON"); }
 
 Value attributeValue(pads::Attributes& attributes, const QString& name, const QString& missing) {
   const std::shared_ptr<pads::Attribute> attribute = attributes.item(name);
@@ -63,13 +61,13 @@ ValueTable sheetBlock(const ValueTable& table) {
   return block;
 }
 
-void writeRawPartList(ui::CommandContext& ctx) {
-  const int lastRow = ctx.tool.lastRow;
-  const std::shared_ptr<sheets::Worksheet> sheet = addRawPartListSheet(*ctx.tool.spreadsheetApp);
+void writeRawPartList(handover::ToolState& tool) {
+  const int lastRow = tool.lastRow;
+  const std::shared_ptr<sheets::Worksheet> sheet = addRawPartListSheet(*tool.spreadsheetApp);
   ValueTable header(1, kSheetColumns);
   const QString names[kSheetColumns] = {QStringLiteral("No."),       QStringLiteral("Value"),
                                         QStringLiteral("PartDecal"), QStringLiteral("Qty"),
-                                        QStringLiteral("RefDes"),    ctx.tool.exportAttributeName};
+                                        QStringLiteral("RefDes"),    tool.exportAttributeName};
   for (int c = 1; c <= kSheetColumns; ++c) header.at(1, c) = names[c - 1];
   const std::shared_ptr<sheets::Range> headerCells = sheet->range(QStringLiteral("A1:F1"));
   headerCells->setValue(header);
@@ -80,40 +78,42 @@ void writeRawPartList(ui::CommandContext& ctx) {
   list->autoFilter();
   list->setNumberFormatLocal(QStringLiteral("@"));
   sheet->range(QStringLiteral("A2"))
-      ->resize(ctx.tool.partTable.rows(), kSheetColumns)
-      ->setValue(sheetBlock(ctx.tool.partTable));
+      ->resize(tool.partTable.rows(), kSheetColumns)
+      ->setValue(sheetBlock(tool.partTable));
 }
 
 }  // namespace
 
-void Logic(ui::CommandContext& ctx) {
-  if (!ui::attachSpreadsheet(ctx, ui::AttachMode::CreateIfMissing) || !ctx.tool.spreadsheetApp) {
-    giveUp(ctx);
+void Logic(command::CommandContext& ctx, handover::ToolState& tool) {
+  tool.spreadsheetApp = command::attachSpreadsheet(ctx, command::AttachMode::CreateIfMissing);
+  if (!tool.spreadsheetApp) {
+    tool.skipConversion();
     return;
   }
-  const ui::PadsAttachment pads = ui::attachPadsForCreate(ctx, ui::PadsProgram::Logic);
+  const command::PadsAttachment pads =
+      command::attachPadsForCreate(ctx, command::PadsProgram::Logic);
+  if (pads.askedForDesign) tool.openedDesignPath = pads.designPath;
   if (pads.cancelled) {
-    giveUp(ctx);
+    tool.skipConversion();
     return;
   }
   const OpenDesign design = openDesignOf(pads.app);
-  ctx.tool.partCount = design.componentCount;
+  tool.partCount = design.componentCount;
   if (design.componentCount == 0) {
     ctx.prompts.inform(QStringLiteral("No Components Export!!!"));
-    giveUp(ctx);
+    tool.skipConversion();
     return;
   }
-  askPrefixDigitCount(ctx);
+  askPrefixDigitCount(ctx, tool);
 
-  ctx.tool.exportAttributeName = ctx.settings.text(Setting::LogicAttribute);
-  UnguardedSteps steps(ctx);
+  tool.exportAttributeName = ctx.settings.text(Setting::LogicAttribute);
+  UnguardedSteps steps(ctx, tool);
   steps.run(QStringLiteral("读取PADS Logic的元件"), [&] {
-    ctx.tool.partTable =
-        readParts(*design.document, ctx.tool.exportAttributeName, design.componentCount);
+    tool.partTable = readParts(*design.document, tool.exportAttributeName, design.componentCount);
   });
   if (steps.failed()) return;
-  ctx.tool.lastRow = ctx.tool.partCount + 1;
-  steps.run(QStringLiteral("写入元件清单"), [&] { writeRawPartList(ctx); });
+  tool.lastRow = tool.partCount + 1;
+  steps.run(QStringLiteral("写入元件清单"), [&] { writeRawPartList(tool); });
 }
 
 }  // namespace partwright::readers

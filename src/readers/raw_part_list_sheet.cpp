@@ -6,13 +6,13 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/workbooks.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "handover/raw_part_list.h"
 
 namespace partwright::readers {
 
 namespace sheets = automation::sheets;
 
 std::shared_ptr<sheets::Worksheet> addRawPartListSheet(sheets::Application& app) {
-  constexpr int kSheetsNeeded = 3;
   // The sheet is taken from the new workbook itself, never from whichever one is active.
   const std::shared_ptr<sheets::Workbook> workbook = app.workbooks()->add();
   if (!workbook) {
@@ -21,12 +21,12 @@ std::shared_ptr<sheets::Worksheet> addRawPartListSheet(sheets::Application& app)
   }
   app.setVisible(true);
   const std::shared_ptr<sheets::Sheets> list = workbook->sheets();
-  while (list->count() < kSheetsNeeded) {
+  while (list->count() < handover::raw_part_list::SheetsNeeded) {
     sheets::SheetAddArguments behindLast;
     behindLast.after = list->item(list->count());
     list->add(behindLast);
   }
-  return list->item(2);
+  return list->item(handover::raw_part_list::Sheet);
 }
 
 }  // namespace partwright::readers

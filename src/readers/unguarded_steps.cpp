@@ -5,7 +5,7 @@ namespace partwright::readers {
 void UnguardedSteps::fail(const QString& what, const QString& reason) {
   failed_ = true;
   ctx_.prompts.inform(what + QStringLiteral("失败\n") + reason);
-  ctx_.tool.conversionSkipFlag = QStringLiteral("ON");
+  tool_.skipConversion();
 }
 
 }  // namespace partwright::readers

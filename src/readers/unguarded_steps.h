@@ -1,8 +1,9 @@
 #pragma once
 
 #include "automation/automation_error.h"
+#include "command/command_context.h"
 #include "common/file_error.h"
-#include "ui/command_context.h"
+#include "handover/tool_state.h"
 
 #include <QString>
 
@@ -14,7 +15,8 @@ namespace partwright::readers {
 // goes on.
 class UnguardedSteps {
  public:
-  explicit UnguardedSteps(ui::CommandContext& ctx) : ctx_(ctx) {}
+  UnguardedSteps(command::CommandContext& ctx, handover::ToolState& tool)
+      : ctx_(ctx), tool_(tool) {}
 
   // Runs STEP unless an earlier step failed. WHAT names the step in the message ("写入元件清单").
   // True when this and every earlier step succeeded.
@@ -37,7 +39,8 @@ class UnguardedSteps {
  private:
   void fail(const QString& what, const QString& reason);
 
-  ui::CommandContext& ctx_;
+  command::CommandContext& ctx_;
+  handover::ToolState& tool_;
   bool failed_ = false;
 };
 

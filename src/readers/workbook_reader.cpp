@@ -6,9 +6,9 @@
 #include "automation/spreadsheet/sheets.h"
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "command/spreadsheet_attachment.h"
 #include "readers/prefix_digit_question.h"
 #include "readers/unguarded_steps.h"
-#include "ui/spreadsheet_attachment.h"
 
 namespace partwright::readers {
 
@@ -17,8 +17,6 @@ namespace sheets = automation::sheets;
 namespace {
 
 constexpr int kReadColumns = 8;  // A to H
-
-void giveUp(ui::CommandContext& ctx) { ctx.tool.conversionSkipFlag = QStringLiteral("ON"); }
 
 // Sheet 1 of the active workbook; null when no workbook is open or it has no sheets.
 std::shared_ptr<sheets::Worksheet> dataSheet(sheets::Application& app) {
@@ -66,25 +64,26 @@ void makeRoomForReports(const std::shared_ptr<sheets::Worksheet>& data) {
 
 }  // namespace
 
-void Excel(ui::CommandContext& ctx) {
-  if (!ui::attachSpreadsheet(ctx, ui::AttachMode::RunningOnly) || !ctx.tool.spreadsheetApp) {
-    giveUp(ctx);
+void Excel(command::CommandContext& ctx, handover::ToolState& tool) {
+  tool.spreadsheetApp = command::attachSpreadsheet(ctx, command::AttachMode::RunningOnly);
+  if (!tool.spreadsheetApp) {
+    tool.skipConversion();
     return;
   }
-  const std::shared_ptr<sheets::Worksheet> data = dataSheet(*ctx.tool.spreadsheetApp);
+  const std::shared_ptr<sheets::Worksheet> data = dataSheet(*tool.spreadsheetApp);
   if (!data || !holdsAValue(*data)) {
-    giveUp(ctx);
+    tool.skipConversion();
     return;
   }
   const ui::Answer fits = ctx.prompts.message(
       {.text = QStringLiteral("当前工作薄数据是否符合模版要求?"), .buttons = ui::Buttons::YesNo});
   if (fits != ui::Answer::Yes) {
-    giveUp(ctx);
+    tool.skipConversion();
     return;
   }
-  askPrefixDigitCount(ctx);
+  askPrefixDigitCount(ctx, tool);
 
-  UnguardedSteps steps(ctx);
+  UnguardedSteps steps(ctx, tool);
   int lastRow = 0;
   ValueTable table;
   steps.run(QStringLiteral("读取当前工作簿的数据"), [&] {
@@ -96,15 +95,15 @@ void Excel(ui::CommandContext& ctx) {
   if (steps.failed()) return;
   // Nothing below the header: there is no part list to convert.
   if (lastRow < 2) {
-    giveUp(ctx);
+    tool.skipConversion();
     return;
   }
   if (!steps.run(QStringLiteral("整理当前工作簿的工作表"), [&] { makeRoomForReports(data); })) {
     return;
   }
-  ctx.tool.partTable = std::move(table);
-  ctx.tool.partCount = ctx.tool.partTable.rows();
-  ctx.tool.lastRow = ctx.tool.partCount + 1;
+  tool.partTable = std::move(table);
+  tool.partCount = tool.partTable.rows();
+  tool.lastRow = tool.partCount + 1;
 }
 
 }  // namespace partwright::readers

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/command_context.h"
+#include "command/command_context.h"
+#include "handover/tool_state.h"
 
 namespace partwright::readers {
 
@@ -8,6 +9,6 @@ namespace partwright::readers {
 // confirms that its first sheet follows the raw part list's layout, that sheet becomes sheet 2
 // between two new sheets for the reports, and the user's other sheets follow them in their
 // order. Nothing of the user's is rewritten.
-void Excel(ui::CommandContext& ctx);
+void Excel(command::CommandContext& ctx, handover::ToolState& tool);
 
 }  // namespace partwright::readers

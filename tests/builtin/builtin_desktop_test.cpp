@@ -2,7 +2,7 @@
 
 #include "automation/automation_error.h"
 
-#include "../ui/fake_desktop.h"
+#include "../command/fake_desktop.h"
 
 #include <gtest/gtest.h>
 

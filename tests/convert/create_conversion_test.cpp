@@ -37,7 +37,7 @@ class CreateConversion : public ConversionTest {
 TEST_F(CreateConversion, TurnsANetlistListIntoTheReportWorkbook) {
   settings_.values[Setting::ConvertPartAttribute] = QStringLiteral("是");
   writeMixedList();
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   auto report = sheet(1);
   auto change = sheet(3);
@@ -95,7 +95,7 @@ TEST_F(CreateConversion, TurnsANetlistListIntoTheReportWorkbook) {
 TEST_F(CreateConversion, KeepPartClassNoRemovesTheClassRows) {
   settings_.values[Setting::KeepPartClass] = QStringLiteral("否");
   writeMixedList();
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   auto report = sheet(1);
   EXPECT_EQ(describe(block(*report, 8, 5)),
@@ -117,7 +117,7 @@ TEST_F(CreateConversion, LongDesignatorListsLeaveTheTextFormat) {
   for (int i = 150; i < 200; ++i) parts.push_back({"2K", "A", QStringLiteral("R%1").arg(i)});
   parts.push_back({"2K", "A", "R10001"});
   writeNetlistList(parts);
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   auto report = sheet(1);
   EXPECT_EQ(report->range(QStringLiteral("E3"))->value().text().size(), 255);
@@ -131,7 +131,7 @@ TEST_F(CreateConversion, BomRowsBelowTheListKeepTextValues) {
   // still keep the value "047" as text.
   writeNetlistList(
       {{"047", "DIP", "U1"}, {"047", "A", "R1"}, {"047", "B", "C1"}, {"047", "C", "L1"}});
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   auto report = sheet(1);
   EXPECT_EQ(report->range(QStringLiteral("A8"))->value(), Value("Inductance"));
@@ -154,7 +154,7 @@ TEST_F(CreateConversion, TextBlockFollowsTheSpecialBomAnswer) {
     tool_.refColumnsPerLine = c.refColumnsPerLine;
     tool_.spreadsheetApp = app_;
     writeMixedList();
-    转换(ctx_);
+    转换(ctx_, tool_);
     auto report = sheet(1);
     EXPECT_EQ(report->range(QString::fromLatin1(c.lastText))->numberFormat(), QStringLiteral("@"))
         << c.refColumnsPerLine;
@@ -168,13 +168,13 @@ TEST_F(CreateConversion, TextBlockFollowsTheSpecialBomAnswer) {
 TEST_F(CreateConversion, LogicSourceKeepsPartTypeAndReaderOrder) {
   // The PADS Logic variant: F holds the attribute; no designator order, so equal values keep
   // the components' order.
-  ctx_.source = QStringLiteral("Logic");
+  tool_.source = QStringLiteral("Logic");
   writeList(tableOf({{"No.", "Value", "PartDecal", "Qty", "RefDes", "Part Type"},
                      {"1", "10K", "0603", "1", "R9", "RES"},
                      {"2", "10K", "0603", "1", "R1", "RES"},
                      {"3", "1K", "0603", "1", "R5", "RES-1K"}}),
             6);
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   EXPECT_EQ(describe(block(*sheet(3), 4, 8)),
             (S{"'No. | 'Value | 'PartDecal | 'Qty | 'RefDes | 'Part Type | 'V-Change | 'D-Change",
@@ -185,12 +185,12 @@ TEST_F(CreateConversion, LogicSourceKeepsPartTypeAndReaderOrder) {
 }
 
 TEST_F(CreateConversion, LayoutSourceGetsItsSortCellsBack) {
-  ctx_.source = QStringLiteral("Layout");
+  tool_.source = QStringLiteral("Layout");
   writeList(tableOf({{"No.", "Value", "PartDecal", "Qty", "RefDes", "Comment", "Pins", "layer",
                       "Orient.", "X", "Y", "SMD", "Glued"},
                      {"1", "10K", "0603", "1", "R1", "10K", 2, "Top", 90, 100, 200, "Yes", "No"}}),
             6);
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   auto list = sheet(2);
   EXPECT_EQ(list->range(QStringLiteral("I1"))->value(), Value("Orient."));
@@ -206,7 +206,7 @@ TEST_F(CreateConversion, LayoutSourceGetsItsSortCellsBack) {
 // The workbook source hands over the user's workbook with new sheets at 1 and 3 around the list;
 // the user's own sheets behind them are left as they are.
 TEST_F(CreateConversion, WorkbookSourceLeavesTheSheetsBehindTheReportsAlone) {
-  ctx_.source = QStringLiteral("Excel");
+  tool_.source = QStringLiteral("Excel");
   writeList(tableOf({{"No.", "Value", "PartDecal", "Qty", "RefDes", "Note"},
                      {"1", "10K", "0603", "1", "R1", "mine"}}),
             6);
@@ -219,7 +219,7 @@ TEST_F(CreateConversion, WorkbookSourceLeavesTheSheetsBehindTheReportsAlone) {
   sheet(4)->range(QStringLiteral("A1"))->setValue(Value("keep"));
   sheet(5)->range(QStringLiteral("Z9"))->setValue(Value("keep too"));
   sheet(2)->select();
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   QStringList names;
   for (int i = 1; i <= workbook->sheets()->count(); ++i) names << sheet(i)->name();
@@ -245,7 +245,7 @@ TEST_F(CreateConversion, DesignatorOrderLeavesTheScratchColumnEmpty) {
                    {5, "e", "P1", 1, "C5", "x", "", "", "", "", "", "", "", "", "", "", 5},
                    {6, "f", "P1", 1, "12", "x", "", "", "", "", "", "", "", "", "", "", 6}}));
   tool_.lastRow = 7;
-  ref(ctx_);
+  ref(ctx_, tool_);
 
   const ValueTable rows = block(*list, 7, 17);
   QStringList order;

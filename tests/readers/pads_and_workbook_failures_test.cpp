@@ -56,16 +56,14 @@ class ReaderFailures : public ::testing::Test {
     return dynamic_cast<builtin::pads::PadsApplication&>(*app);
   }
 
-  ui::CommandContext context(const char* source) {
-    return {desktop_, prompts_, settings_, tool_, QLatin1String(source)};
-  }
+  command::CommandContext context() { return {desktop_, prompts_, settings_}; }
 
   QString lastMessage() const { return prompts_.dialogs().back().text; }
   int workbookCount() const { return spreadsheet_->workbooks()->count(); }
 
   ui::ScriptedPrompts prompts_;
   MapSettings settings_;
-  ui::ToolState tool_;
+  handover::ToolState tool_;
   builtin::BuiltinDesktop desktop_;
   std::shared_ptr<automation::sheets::Application> spreadsheet_;
   QTemporaryDir folder_;
@@ -79,10 +77,10 @@ TEST_F(ReaderFailures, APartThatCannotBeReadEndsTheLayoutRunWithOneMessage) {
   for (int i = 0; i < 3; ++i) prompts_.queueAnswer(ui::Answer::Yes);
   prompts_.queueAnswer(ui::Answer::Ok);
   prompts_.queueInput(QString());
-  ui::CommandContext ctx = context("Layout");
-  Layout(ctx);
+  command::CommandContext ctx = context();
+  Layout(ctx, tool_);
 
-  EXPECT_EQ(tool_.conversionSkipFlag, QStringLiteral("ON"));
+  EXPECT_TRUE(tool_.conversionSkipped());
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("读取PADS Layout的元件失败\n")))
       << lastMessage().toStdString();
   EXPECT_EQ(workbookCount(), 0);
@@ -100,10 +98,10 @@ TEST_F(ReaderFailures, PlacementFilesThatCannotBeWrittenAreReported) {
   for (int i = 0; i < 3; ++i) prompts_.queueAnswer(ui::Answer::Yes);
   prompts_.queueAnswer(ui::Answer::Ok);
   prompts_.queueInput(QString());
-  ui::CommandContext ctx = context("Layout");
-  Layout(ctx);
+  command::CommandContext ctx = context();
+  Layout(ctx, tool_);
 
-  EXPECT_EQ(tool_.conversionSkipFlag, QStringLiteral("ON"));
+  EXPECT_TRUE(tool_.conversionSkipped());
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("写入坐标文件失败\n")))
       << lastMessage().toStdString();
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("home")));
@@ -118,10 +116,10 @@ TEST_F(ReaderFailures, APartThatCannotBeReadEndsTheLogicRunWithOneMessage) {
       .failCall(QStringLiteral("Component.PCBDecal"), 1004);
   prompts_.queueAnswer(ui::Answer::Ok);
   prompts_.queueInput(QString());
-  ui::CommandContext ctx = context("Logic");
-  Logic(ctx);
+  command::CommandContext ctx = context();
+  Logic(ctx, tool_);
 
-  EXPECT_EQ(tool_.conversionSkipFlag, QStringLiteral("ON"));
+  EXPECT_TRUE(tool_.conversionSkipped());
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("读取PADS Logic的元件失败\n")));
   EXPECT_EQ(workbookCount(), 0);
 }
@@ -134,10 +132,10 @@ TEST_F(ReaderFailures, AWorkbookWithNothingBelowTheHeaderGivesUpQuietly) {
   workbook->sheets()->item(1)->range(QStringLiteral("B5"))->setValue(Value("not a part"));
   prompts_.queueAnswer(ui::Answer::Yes);
   prompts_.queueInput(QString());
-  ui::CommandContext ctx = context("Excel");
-  Excel(ctx);
+  command::CommandContext ctx = context();
+  Excel(ctx, tool_);
 
-  EXPECT_EQ(tool_.conversionSkipFlag, QStringLiteral("ON"));
+  EXPECT_TRUE(tool_.conversionSkipped());
   ASSERT_EQ(prompts_.dialogs().size(), 2u);  // the template question and the prefix digits
   EXPECT_EQ(workbook->sheets()->count(), 3);
 }

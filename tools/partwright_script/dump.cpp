@@ -2,8 +2,8 @@
 
 #include "common/file_error.h"
 #include "common/read_text_file.h"
+#include "handover/tool_state.h"
 #include "ui/scripted_prompts.h"
-#include "ui/tool_state.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -131,12 +131,11 @@ QJsonObject dumpWindow(QWidget& window) {
   return out;
 }
 
-QJsonObject dumpToolVariables(const ui::ToolState& tool) {
-  QJsonValue mirror(QJsonValue::Null);
-  if (tool.mirrorBottomX == ui::MirrorAnswer::NoPlacementFiles) mirror = QStringLiteral("no");
-  if (tool.mirrorBottomX == ui::MirrorAnswer::Yes) mirror = 6;
-  if (tool.mirrorBottomX == ui::MirrorAnswer::No) mirror = 7;
-  return {{QStringLiteral("ConversionSkipFlag"), tool.conversionSkipFlag},
+QJsonObject dumpToolVariables(const handover::ToolState& tool) {
+  const QJsonValue mirror =
+      tool.mirrorBottomX ? QJsonValue(*tool.mirrorBottomX) : QJsonValue(QJsonValue::Null);
+  return {{QStringLiteral("ConversionSkipFlag"),
+           tool.conversionSkipped() ? QStringLiteral("ON") : QString()},
           {QStringLiteral("PrefixDigitCount"), tool.prefixDigitCount},
           {QStringLiteral("PartCount"), tool.partCount},
           {QStringLiteral("LastRow"), tool.lastRow},

@@ -10,8 +10,10 @@
 
 namespace partwright::ui {
 struct DialogRecord;
-struct ToolState;
-}  // namespace partwright::ui
+}
+namespace partwright::handover {
+class ToolState;
+}
 
 namespace partwright::script {
 
@@ -23,8 +25,9 @@ QJsonObject dumpDialog(const ui::DialogRecord& record);
 QJsonObject dumpWindow(QWidget& window);
 
 // The main window's variables that pass between the commands of Create: ConversionSkipFlag,
-// PrefixDigitCount, PartCount, LastRow and MirrorBottomX (null before it was set, "no", 6 or 7).
-QJsonObject dumpToolVariables(const ui::ToolState& tool);
+// PrefixDigitCount, PartCount, LastRow and MirrorBottomX (the mirroring answer of the last Create
+// from PADS Layout, null when that run asked none).
+QJsonObject dumpToolVariables(const handover::ToolState& tool);
 
 // Every text file under FOLDER, by its path relative to FOLDER.
 QJsonObject dumpFiles(const QString& folder);

@@ -1,11 +1,11 @@
-#include "ui/spreadsheet_attachment.h"
+#include "command/spreadsheet_attachment.h"
 
 #include "automation/automation_error.h"
 #include "automation/class_names.h"
 #include "automation/desktop.h"
 #include "ui/program_exit.h"
 
-namespace partwright::ui {
+namespace partwright::command {
 
 namespace {
 
@@ -15,7 +15,7 @@ QString chooseSpreadsheetClass(CommandContext& ctx) {
       spreadsheetClassFor(ctx.settings.text(Setting::SpreadsheetProgram));
   if (!className) {
     ctx.prompts.inform(QStringLiteral("请在设置中选择BOM输出软件"));
-    throw ProgramExit();
+    throw ui::ProgramExit();
   }
   return *className;
 }
@@ -24,8 +24,8 @@ void reportNotStarted(CommandContext& ctx, const QString& className,
                       const automation::AutomationError& error) {
   ctx.prompts.message(
       {.text = QStringLiteral("无法启动BOM导出软件 %1:\n%2").arg(className, error.description()),
-       .buttons = Buttons::OK,
-       .icon = Icon::Exclamation});
+       .buttons = ui::Buttons::OK,
+       .icon = ui::Icon::Exclamation});
 }
 
 }  // namespace
@@ -36,30 +36,24 @@ std::optional<QString> spreadsheetClassFor(const QString& spreadsheetProgram) {
   return std::nullopt;
 }
 
-bool attachSpreadsheet(CommandContext& ctx, AttachMode mode) {
+std::shared_ptr<automation::sheets::Application> attachSpreadsheet(CommandContext& ctx,
+                                                                   AttachMode mode) {
   const QString className = chooseSpreadsheetClass(ctx);
   try {
-    auto app = ctx.desktop.getSpreadsheet(className);
-    if (app) {
-      ctx.tool.spreadsheetApp = std::move(app);
-      return true;
-    }
+    if (auto app = ctx.desktop.getSpreadsheet(className)) return app;
   } catch (const automation::AutomationError& error) {
     // Anything but "not running" leaves no application to work with; the caller gives up
     // rather than going on with a stale or missing one.
-    if (!error.is(automation::ErrorCode::NotRunning)) return false;
+    if (!error.is(automation::ErrorCode::NotRunning)) return nullptr;
   }
-  if (mode == AttachMode::RunningOnly) return false;
+  if (mode == AttachMode::RunningOnly) return nullptr;
 
   const QString startClass = chooseSpreadsheetClass(ctx);
   try {
-    auto app = ctx.desktop.createSpreadsheet(startClass);
-    if (!app) return false;
-    ctx.tool.spreadsheetApp = std::move(app);
-    return true;
+    return ctx.desktop.createSpreadsheet(startClass);
   } catch (const automation::AutomationError& error) {
     reportNotStarted(ctx, startClass, error);
-    return false;
+    return nullptr;
   }
 }
 
@@ -67,4 +61,4 @@ QString chooseFile(CommandContext& ctx, const QString& filter, const QString& ti
   return ctx.prompts.chooseFile({.filter = filter, .title = title}).value_or(QString());
 }
 
-}  // namespace partwright::ui
+}  // namespace partwright::command

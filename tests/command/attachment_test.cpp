@@ -1,16 +1,17 @@
-#include "ui/pads_attachment.h"
+#include "command/pads_attachment.h"
+#include "command/spreadsheet_attachment.h"
 #include "ui/program_exit.h"
 #include "ui/scripted_prompts.h"
-#include "ui/spreadsheet_attachment.h"
 
 #include "common/map_settings.h"
 #include "fake_desktop.h"
 
 #include <gtest/gtest.h>
 
-namespace partwright::ui {
+namespace partwright::command {
 namespace {
 
+using namespace partwright::ui;
 using partwright::MapSettings;
 using testing::FakeDesktop;
 using testing::spreadsheetHandle;
@@ -19,8 +20,7 @@ struct AttachFixture : ::testing::Test {
   FakeDesktop desktop;
   ScriptedPrompts prompts;
   MapSettings settings;
-  ToolState tool;
-  CommandContext ctx{desktop, prompts, settings, tool, QString()};
+  CommandContext ctx{desktop, prompts, settings};
 };
 
 struct SpreadsheetCase {
@@ -65,13 +65,10 @@ TEST_F(AttachFixture, SpreadsheetProgramSettingChoosesTheClassOrEndsTheProgram) 
     FakeDesktop desk;
     ScriptedPrompts answers;
     MapSettings live;
-    ToolState state;
-    const auto earlier = spreadsheetHandle();
-    state.spreadsheetApp = earlier;
     live.values[Setting::SpreadsheetProgram] = QString::fromUtf8(c.program);
     if (c.running) desk.runningSpreadsheet = spreadsheetHandle();
     answers.queueAnswer(Answer::Ok);
-    CommandContext context{desk, answers, live, state, QString()};
+    CommandContext context{desk, answers, live};
 
     const std::string outcome = c.outcome;
     if (outcome == "ends") {
@@ -84,17 +81,15 @@ TEST_F(AttachFixture, SpreadsheetProgramSettingChoosesTheClassOrEndsTheProgram) 
       EXPECT_TRUE(desk.createCalls.isEmpty());
       continue;
     }
-    const bool attached = attachSpreadsheet(context, c.mode);
+    const auto attached = attachSpreadsheet(context, c.mode);
     EXPECT_TRUE(answers.dialogs().empty());
     EXPECT_EQ(desk.getCalls, QStringList{QString::fromUtf8(c.className)});
     if (outcome == "none") {
-      EXPECT_FALSE(attached);
-      EXPECT_EQ(state.spreadsheetApp, earlier);  // left as it was
+      EXPECT_EQ(attached, nullptr);
       EXPECT_TRUE(desk.createCalls.isEmpty());
     } else {
-      EXPECT_TRUE(attached);
-      EXPECT_EQ(state.spreadsheetApp, desk.runningSpreadsheet);
-      EXPECT_NE(state.spreadsheetApp, earlier);
+      ASSERT_NE(attached, nullptr);
+      EXPECT_EQ(attached, desk.runningSpreadsheet);
       const QStringList created =
           outcome == "started" ? QStringList{QString::fromUtf8(c.className)} : QStringList{};
       EXPECT_EQ(desk.createCalls, created);
@@ -111,7 +106,7 @@ class ChangingSettings final : public Settings {
 
 TEST_F(AttachFixture, TheStartChoosesTheClassAgain) {
   ChangingSettings changing;
-  CommandContext context{desktop, prompts, changing, tool, QString()};
+  CommandContext context{desktop, prompts, changing};
   prompts.queueAnswer(Answer::Ok);
   EXPECT_THROW(attachSpreadsheet(context, AttachMode::CreateIfMissing), ProgramExit);
   EXPECT_EQ(changing.reads, 2);
@@ -122,8 +117,7 @@ TEST_F(AttachFixture, ASpreadsheetThatCannotStartIsReportedAndGivesNothing) {
   settings.values[Setting::SpreadsheetProgram] = "WPS";
   desktop.canStart = false;
   prompts.queueAnswer(Answer::Ok);
-  EXPECT_FALSE(attachSpreadsheet(ctx, AttachMode::CreateIfMissing));
-  EXPECT_EQ(tool.spreadsheetApp, nullptr);
+  EXPECT_EQ(attachSpreadsheet(ctx, AttachMode::CreateIfMissing), nullptr);
   ASSERT_EQ(prompts.dialogs().size(), 1u);
   EXPECT_TRUE(prompts.dialogs()[0].text.contains(QStringLiteral("ET.Application")));
 }
@@ -168,15 +162,14 @@ TEST_F(AttachFixture, PadsNotRunningIsStartedAndOpensTheChosenDesign) {
   EXPECT_EQ(prompts.dialogs()[0].filter, QStringLiteral("文件类型(*.pcb)|*.pcb"));
   EXPECT_TRUE(desktop.started->visible());
   EXPECT_EQ(desktop.started->opened, QStringList{"/designs/board.pcb"});
-  EXPECT_EQ(tool.openedDesignPath, QStringLiteral("/designs/board.pcb"));
+  EXPECT_EQ(attached.designPath, QStringLiteral("/designs/board.pcb"));
 }
 
 TEST_F(AttachFixture, PadsDialogCancelledLeavesTheStartedProgramHiddenAndNoPath) {
-  tool.openedDesignPath = QStringLiteral("/designs/earlier.sch");  // chosen by an earlier run
   prompts.queueFile(std::nullopt);
   const PadsAttachment attached = attachPadsForCreate(ctx, PadsProgram::Logic);
   EXPECT_TRUE(attached.cancelled);
-  EXPECT_TRUE(tool.openedDesignPath.isEmpty());
+  EXPECT_TRUE(attached.designPath.isEmpty());
   ASSERT_TRUE(desktop.started);
   EXPECT_FALSE(desktop.started->visible());
   EXPECT_TRUE(desktop.started->opened.isEmpty());
@@ -209,4 +202,4 @@ TEST_F(AttachFixture, ChooseFileGivesTheEmptyTextOnCancel) {
 }
 
 }  // namespace
-}  // namespace partwright::ui
+}  // namespace partwright::command

@@ -1,11 +1,11 @@
-#include "ui/pads_attachment.h"
+#include "command/pads_attachment.h"
 
 #include "automation/automation_error.h"
 #include "automation/desktop.h"
 #include "automation/pads/application.h"
-#include "ui/spreadsheet_attachment.h"
+#include "command/spreadsheet_attachment.h"
 
-namespace partwright::ui {
+namespace partwright::command {
 
 namespace {
 
@@ -28,7 +28,7 @@ bool hasOpenDesign(automation::pads::Application& app) {
   try {
     return app.activeDocument() != nullptr;
   } catch (const automation::AutomationError&) {
-    // A program that cannot say is taken at its word later: the reader finds no components.
+    // A program that cannot say is taken as it is: the reader then finds no components.
     return true;
   }
 }
@@ -56,8 +56,9 @@ PadsAttachment attachPadsForCreate(CommandContext& ctx, PadsProgram program) {
       // Skipped: with no program the reader finds no components.
     }
   }
-  ctx.tool.openedDesignPath = chooseFile(ctx, dialog.filter, dialog.title);
-  if (ctx.tool.openedDesignPath.isEmpty()) {
+  result.askedForDesign = true;
+  result.designPath = chooseFile(ctx, dialog.filter, dialog.title);
+  if (result.designPath.isEmpty()) {
     result.cancelled = true;
     return result;
   }
@@ -68,11 +69,11 @@ PadsAttachment attachPadsForCreate(CommandContext& ctx, PadsProgram program) {
     // Skipped, as every failing call of the attachment.
   }
   try {
-    result.app->openDocument(ctx.tool.openedDesignPath);
+    result.app->openDocument(result.designPath);
   } catch (const automation::AutomationError&) {
     // Skipped: the reader then finds no open design and gives up with its own message.
   }
   return result;
 }
 
-}  // namespace partwright::ui
+}  // namespace partwright::command

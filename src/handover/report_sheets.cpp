@@ -1,4 +1,4 @@
-#include "convert/report_sheets.h"
+#include "handover/report_sheets.h"
 
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/application.h"
@@ -7,21 +7,21 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
 
-namespace partwright::convert {
+namespace partwright::handover {
 
 using automation::AutomationError;
 using automation::ErrorCode;
 namespace sheets = automation::sheets;
 
-sheets::Application& heldSpreadsheet(ui::CommandContext& ctx) {
-  if (!ctx.tool.spreadsheetApp) {
+sheets::Application& heldSpreadsheet(const std::shared_ptr<sheets::Application>& app) {
+  if (!app) {
     throw AutomationError(ErrorCode::ObjectNotSet, QStringLiteral("没有连接BOM导出软件"));
   }
-  return *ctx.tool.spreadsheetApp;
+  return *app;
 }
 
-std::shared_ptr<sheets::Worksheet> reportSheet(ui::CommandContext& ctx, int index) {
-  const std::shared_ptr<sheets::Workbook> workbook = heldSpreadsheet(ctx).activeWorkbook();
+std::shared_ptr<sheets::Worksheet> reportSheet(sheets::Application& app, int index) {
+  const std::shared_ptr<sheets::Workbook> workbook = app.activeWorkbook();
   if (!workbook) throw AutomationError(ErrorCode::ObjectNotSet, QStringLiteral("没有打开的工作簿"));
   return workbook->sheets()->item(index);
 }
@@ -34,4 +34,4 @@ int lastFilledRow(sheets::Worksheet& sheet, int column) {
   return sheet.cells(sheets::MaxRows, column)->end(sheets::Direction::Up)->row();
 }
 
-}  // namespace partwright::convert
+}  // namespace partwright::handover
