@@ -4,15 +4,16 @@
 
 namespace partwright::app {
 
-void formatBomCommand(command::CommandContext& ctx, handover::ToolState& tool) {
+void formatBomCommand(command::CommandContext& ctx, handover::ToolState& tool,
+                      const partreport::ProgramStatusText& status) {
   if (tool.source == QStringLiteral("Excel")) {
     convert::FormatBOM(ctx, tool);
   } else if (tool.source == QStringLiteral("Layout")) {
   } else if (tool.source == QStringLiteral("Altium Designer")) {
   } else if (tool.source == QStringLiteral("Part Layer")) {
-    // The part report by layer is not part of the program yet.
+    partreport::BuildPartReport(ctx, partreport::GroupingMode::layer(), status);
   } else if (tool.source == QStringLiteral("Part SMT")) {
-    // The part report by SMD flag is not part of the program yet.
+    partreport::BuildPartReport(ctx, partreport::GroupingMode::smdFlag(), status);
   } else {
     ctx.prompts.inform(QStringLiteral("请选择对应选项!!!"));
   }

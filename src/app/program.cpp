@@ -61,9 +61,22 @@ ToolCommands Program::toolCommands() {
       compare::protelNetlistTool(ctx, tool, tool_->Command4->text());
     });
   };
-  commands.formatBom = [this] { runToolCommand(formatBomCommand); };
+  commands.formatBom = [this] {
+    runToolCommand([this](command::CommandContext& ctx, handover::ToolState& tool) {
+      formatBomCommand(ctx, tool, programStatusText());
+    });
+  };
   commands.close = [this] { endProgram(); };
   return commands;
+}
+
+// The program's status text shows in the main window's title: the window is there whenever a
+// command runs, and a title needs no room in the fixed layout.
+partreport::ProgramStatusText Program::programStatusText() {
+  return [this](const QString& text) {
+    tool_->setWindowTitle(text.isEmpty() ? QStringLiteral("Partwright")
+                                         : QStringLiteral("Partwright - ") + text);
+  };
 }
 
 void Program::runToolCommand(

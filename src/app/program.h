@@ -4,6 +4,7 @@
 #include "app/tool_window.h"
 #include "command/command_context.h"
 #include "handover/tool_state.h"
+#include "partreport/build_part_report.h"
 #include "ui/command_runner.h"
 
 #include <QString>
@@ -53,6 +54,7 @@ class Program {
   ToolCommands toolCommands();
   void runToolCommand(
       const std::function<void(command::CommandContext&, handover::ToolState&)>& command);
+  partreport::ProgramStatusText programStatusText();
 
   automation::Desktop& desktop_;
   ui::Prompts& prompts_;

@@ -35,11 +35,11 @@ const QStringList kSettingNames = {
     QStringLiteral("RefDesSeparator"), QStringLiteral("ConvertPartAttribute"),
     QStringLiteral("KeepPartClass"),   QStringLiteral("SpreadsheetProgram")};
 
-const QStringList kSetupSteps = {QStringLiteral("home"),          QStringLiteral("setting"),
-                                 QStringLiteral("settings-file"), QStringLiteral("clock"),
-                                 QStringLiteral("start"),         QStringLiteral("answer"),
-                                 QStringLiteral("input"),         QStringLiteral("input-cancel"),
-                                 QStringLiteral("file"),          QStringLiteral("file-cancel")};
+const QStringList kSetupSteps = {
+    QStringLiteral("home"),        QStringLiteral("setting"),      QStringLiteral("settings-file"),
+    QStringLiteral("clock"),       QStringLiteral("start"),        QStringLiteral("answer"),
+    QStringLiteral("input"),       QStringLiteral("input-cancel"), QStringLiteral("file"),
+    QStringLiteral("file-cancel"), QStringLiteral("copy")};
 
 Qt::Key qtKeyFor(int code) {
   switch (code) {
@@ -107,6 +107,9 @@ void Session::fail(const QString& message) const {
 }
 
 QString Session::resolve(const QString& path) const {
+  // "~/NAME" is a file in the program's own folder, where a session puts copies it may change.
+  if (path.startsWith(QLatin1String("~/")))
+    return QDir::cleanPath(QDir(home_).filePath(path.mid(2)));
   return QDir::cleanPath(scriptDir_.absoluteFilePath(path));
 }
 
@@ -194,6 +197,14 @@ void Session::setupStep(const Step& step) {
   } else if (step.name == QLatin1String("file-cancel")) {
     want(0, 0);
     prompts_.queueFile(std::nullopt);
+  } else if (step.name == QLatin1String("copy")) {
+    want(2, 2);
+    const QString source = resolve(a[0]);
+    const QString target = QDir(home_).filePath(a[1]);
+    QFile::remove(target);
+    if (!QFile::copy(source, target))
+      fail(QStringLiteral("cannot copy %1 to %2").arg(source, target));
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
   }
 }
 

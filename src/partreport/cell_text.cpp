@@ -1,0 +1,21 @@
+#include "partreport/cell_text.h"
+
+#include "common/number_to_text.h"
+
+namespace partwright::partreport {
+
+QString cellText(const Value& value) {
+  switch (value.type()) {
+    case Value::Type::Text:
+      return value.text();
+    case Value::Type::Number:
+      return numberToText(value.number());
+    case Value::Type::Bool:
+      return value.boolean() ? QStringLiteral("True") : QStringLiteral("False");
+    case Value::Type::Empty:
+      return QString();
+  }
+  return QString();
+}
+
+}  // namespace partwright::partreport
