@@ -150,7 +150,7 @@ void Layout(command::CommandContext& ctx, handover::ToolState& tool) {
     return;
   }
   const command::PadsAttachment pads =
-      command::attachPadsForCreate(ctx, command::PadsProgram::Layout);
+      command::attachPadsForCreate(ctx, automation::PadsProgram::Layout);
   if (pads.askedForDesign) tool.openedDesignPath = pads.designPath;
   if (pads.cancelled) {
     tool.skipConversion();

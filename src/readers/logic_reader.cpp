@@ -91,7 +91,7 @@ void Logic(command::CommandContext& ctx, handover::ToolState& tool) {
     return;
   }
   const command::PadsAttachment pads =
-      command::attachPadsForCreate(ctx, command::PadsProgram::Logic);
+      command::attachPadsForCreate(ctx, automation::PadsProgram::Logic);
   if (pads.askedForDesign) tool.openedDesignPath = pads.designPath;
   if (pads.cancelled) {
     tool.skipConversion();

@@ -1,3 +1,4 @@
+#include "../common/map_settings.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/sheets.h"
@@ -7,7 +8,6 @@
 #include "builtin/builtin_desktop.h"
 #include "builtin/builtin_programs.h"
 #include "builtin/pads/pads_application.h"
-#include "common/map_settings.h"
 #include "readers/layout_reader.h"
 #include "readers/logic_reader.h"
 #include "readers/workbook_reader.h"
@@ -49,7 +49,7 @@ class ReaderFailures : public ::testing::Test {
     return result;
   }
 
-  builtin::pads::PadsApplication& runPads(builtin::PadsKind kind, const char* file) {
+  builtin::pads::PadsApplication& runPads(automation::PadsProgram kind, const char* file) {
     const auto app = builtin::startBuiltinPads(kind);
     builtin::openBuiltinDesign(*app, fixture(file));
     desktop_.setRunningPads(kind, app);
@@ -71,7 +71,7 @@ class ReaderFailures : public ::testing::Test {
 };
 
 TEST_F(ReaderFailures, APartThatCannotBeReadEndsTheLayoutRunWithOneMessage) {
-  runPads(builtin::PadsKind::Layout, "placement.pcb")
+  runPads(automation::PadsProgram::Layout, "placement.pcb")
       .callLog()
       .failCallOn(QStringLiteral("Component.Decal"), QStringLiteral("U1"), 1004);
   for (int i = 0; i < 3; ++i) prompts_.queueAnswer(ui::Answer::Yes);
@@ -94,7 +94,7 @@ TEST_F(ReaderFailures, PlacementFilesThatCannotBeWrittenAreReported) {
   const QString blocker = folder_.filePath(QStringLiteral("file"));
   QFile(blocker).open(QIODevice::WriteOnly);
   ScopedHome home(blocker + QStringLiteral("/home"));
-  runPads(builtin::PadsKind::Layout, "placement.pcb");
+  runPads(automation::PadsProgram::Layout, "placement.pcb");
   for (int i = 0; i < 3; ++i) prompts_.queueAnswer(ui::Answer::Yes);
   prompts_.queueAnswer(ui::Answer::Ok);
   prompts_.queueInput(QString());
@@ -111,7 +111,7 @@ TEST_F(ReaderFailures, PlacementFilesThatCannotBeWrittenAreReported) {
 }
 
 TEST_F(ReaderFailures, APartThatCannotBeReadEndsTheLogicRunWithOneMessage) {
-  runPads(builtin::PadsKind::Logic, "parts.sch")
+  runPads(automation::PadsProgram::Logic, "parts.sch")
       .callLog()
       .failCall(QStringLiteral("Component.PCBDecal"), 1004);
   prompts_.queueAnswer(ui::Answer::Ok);
