@@ -22,7 +22,7 @@ PadsDialog dialogFor(automation::PadsProgram program) {
             QStringLiteral("请选择将要打开的sch文件")};
   }
   // The Layout reader spells the class this way; the registry compares class names without case.
-  return {automation::padsLayoutReaderClassName(), QStringLiteral("文件类型(*.pcb)|*.pcb"),
+  return {automation::powerpcbClassName(), QStringLiteral("文件类型(*.pcb)|*.pcb"),
           QStringLiteral("请选择将要打开的pcb文件")};
 }
 

@@ -1,8 +1,8 @@
 #include "convert/create_conversion.h"
 
 #include "automation/spreadsheet/borders.h"
+#include "common/cell_text.h"
 #include "conversion_fixture.h"
-#include "convert/cell_text.h"
 #include "convert/change_report_order.h"
 #include "convert/designator_sort.h"
 
