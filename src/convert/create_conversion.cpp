@@ -9,7 +9,7 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
 #include "command/spreadsheet_attachment.h"
-#include "convert/cell_text.h"
+#include "common/cell_text.h"
 #include "convert/change_report_order.h"
 #include "convert/classified_bom_report.h"
 #include "convert/part_list_normalisation.h"
@@ -32,24 +32,6 @@ constexpr int kChangeHeaderFill = 9478398;  // RGB(254, 160, 144)
 constexpr int kReportColumns = 10;          // "No." to "Sort2"
 
 Value textOrEmpty(const QString& text) { return text.isEmpty() ? Value() : Value(text); }
-
-// The workbook source hands over the user's own workbook; the reports go into sheets of their
-// own at positions 1 and 3, and the user's other sheets follow them.
-void makeReportSheetsNew(handover::ToolState& tool) {
-  const std::shared_ptr<sheets::Workbook> workbook =
-      handover::heldSpreadsheet(tool.spreadsheetApp).activeWorkbook();
-  const std::shared_ptr<sheets::Sheets> all = workbook->sheets();
-  const std::shared_ptr<sheets::Worksheet> first = all->item(1);
-  const std::shared_ptr<sheets::Worksheet> list = all->item(2);
-  sheets::SheetAddArguments afterList;
-  afterList.after = list;
-  const std::shared_ptr<sheets::Worksheet> changeReport = all->add(afterList);
-  sheets::SheetAddArguments beforeList;
-  beforeList.before = list;
-  all->add(beforeList);
-  first->move(nullptr, changeReport);
-  list->select();
-}
 
 constexpr MarkColumns kMarks{.valueChanged = change::ValueChanged,
                              .footprintChanged = change::FootprintChanged,
@@ -137,7 +119,6 @@ void 转换(command::CommandContext& ctx, handover::ToolState& tool) {
   const std::shared_ptr<sheets::Application> keepAlive = tool.spreadsheetApp;
   sheets::Application& app = handover::heldSpreadsheet(tool.spreadsheetApp);
   const int lastRow = tool.lastRow;
-  if (tool.source == QStringLiteral("Excel")) makeReportSheetsNew(tool);
 
   const std::shared_ptr<sheets::Worksheet> list =
       handover::reportSheet(app, handover::report_sheet::ListReport);

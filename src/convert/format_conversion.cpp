@@ -9,7 +9,7 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
 #include "command/spreadsheet_attachment.h"
-#include "convert/cell_text.h"
+#include "common/cell_text.h"
 #include "convert/part_list_normalisation.h"
 #include "convert/split_bom_report.h"
 #include "handover/report_sheets.h"

@@ -2,8 +2,8 @@
 
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "common/cell_text.h"
 #include "common/typed_entry.h"
-#include "convert/cell_text.h"
 #include "convert/value_rule.h"
 
 #include <QHash>

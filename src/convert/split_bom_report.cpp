@@ -1,6 +1,6 @@
 #include "convert/split_bom_report.h"
 
-#include "convert/cell_text.h"
+#include "common/cell_text.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "convert/format_conversion.h"
 
+#include "common/cell_text.h"
 #include "conversion_fixture.h"
-#include "convert/cell_text.h"
 
 namespace partwright::convert::testing {
 namespace {
