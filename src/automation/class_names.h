@@ -10,6 +10,8 @@ inline QString wpsClassName() { return QStringLiteral("ET.Application"); }
 inline QString padsLogicClassName() { return QStringLiteral("PowerLogic.Application"); }
 inline QString padsLayoutClassName() { return QStringLiteral("PowerPCB.Application"); }
 inline QString padsRouterClassName() { return QStringLiteral("BlazeRouter.Application"); }
+// The PADS Layout class as the Create reader for PADS Layout spells it when it starts the program.
+inline QString padsLayoutReaderClassName() { return QStringLiteral("Powerpcb.Application"); }
 
 // Class names compare without case ("Et.Application" is "ET.Application").
 inline bool sameClassName(const QString& a, const QString& b) {

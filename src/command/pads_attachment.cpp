@@ -1,6 +1,7 @@
 #include "command/pads_attachment.h"
 
 #include "automation/automation_error.h"
+#include "automation/class_names.h"
 #include "automation/desktop.h"
 #include "automation/pads/application.h"
 #include "command/spreadsheet_attachment.h"
@@ -15,18 +16,19 @@ struct PadsDialog {
   QString title;
 };
 
-PadsDialog dialogFor(PadsProgram program) {
-  if (program == PadsProgram::Logic) {
-    return {QStringLiteral("PowerLogic.Application"), QStringLiteral("文件类型(*.sch)|*.sch"),
+PadsDialog dialogFor(automation::PadsProgram program) {
+  if (program == automation::PadsProgram::Logic) {
+    return {automation::padsLogicClassName(), QStringLiteral("文件类型(*.sch)|*.sch"),
             QStringLiteral("请选择将要打开的sch文件")};
   }
-  return {QStringLiteral("Powerpcb.Application"), QStringLiteral("文件类型(*.pcb)|*.pcb"),
+  // The Layout reader spells the class this way; the registry compares class names without case.
+  return {automation::padsLayoutReaderClassName(), QStringLiteral("文件类型(*.pcb)|*.pcb"),
           QStringLiteral("请选择将要打开的pcb文件")};
 }
 
 }  // namespace
 
-PadsAttachment attachPadsForCreate(CommandContext& ctx, PadsProgram program) {
+PadsAttachment attachPadsForCreate(CommandContext& ctx, automation::PadsProgram program) {
   const PadsDialog dialog = dialogFor(program);
   PadsAttachment result;
   try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/pads_program.h"
 #include "command/command_context.h"
 
 #include <QString>
@@ -11,9 +12,6 @@ class Application;
 }
 
 namespace partwright::command {
-
-// The two PADS programs a Create reader reads from.
-enum class PadsProgram { Logic, Layout };
 
 struct PadsAttachment {
   // Null when PADS could be neither reached nor started.
@@ -27,11 +25,11 @@ struct PadsAttachment {
   QString designPath;
 };
 
-// A Create reader's attachment to PADS Logic or PADS Layout: the running instance with its open
-// design, or else a newly started one with the design the user chooses in the file dialog (its
-// path is handed back in designPath). A chosen design makes the program visible and is opened in
-// it. Failing calls on the program are skipped: the reader
-// then finds no components and says so itself.
-PadsAttachment attachPadsForCreate(CommandContext& ctx, PadsProgram program);
+// A Create reader's attachment to PADS Logic or PADS Layout (PROGRAM is one of the two): the
+// running instance with its open design, or else a newly started one with the design the user
+// chooses in the file dialog (its path is handed back in designPath). A chosen design makes the
+// program visible and is opened in it. Failing calls on the program are skipped: the reader then
+// finds no components and says so itself.
+PadsAttachment attachPadsForCreate(CommandContext& ctx, automation::PadsProgram program);
 
 }  // namespace partwright::command

@@ -1,3 +1,4 @@
+#include "../common/map_settings.h"
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/borders.h"
@@ -10,7 +11,6 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/sheets/sheets_program.h"
-#include "common/map_settings.h"
 #include "readers/create_dispatch.h"
 #include "ui/program_exit.h"
 #include "ui/scripted_prompts.h"

@@ -1,8 +1,8 @@
-#include "convert/designator_sort_key.h"
+#include "common/designator_sort_key.h"
 
 #include <algorithm>
 
-namespace partwright::convert {
+namespace partwright {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::vector<int> designatorKeyRanks(const std::vector<QString>& designators) {
   return ranks;
 }
 
-}  // namespace partwright::convert
+}  // namespace partwright

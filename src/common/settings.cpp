@@ -1,4 +1,4 @@
-#include "common/map_settings.h"
+#include "common/settings.h"
 
 namespace partwright {
 
@@ -18,21 +18,6 @@ QString defaultSettingText(Setting setting) {
       return QStringLiteral("Excel");
   }
   return {};
-}
-
-std::map<Setting, QString> MapSettings::defaults() {
-  std::map<Setting, QString> values;
-  for (Setting setting :
-       {Setting::LogicAttribute, Setting::LayoutAttribute, Setting::RefDesSeparator,
-        Setting::ConvertPartAttribute, Setting::KeepPartClass, Setting::SpreadsheetProgram}) {
-    values[setting] = defaultSettingText(setting);
-  }
-  return values;
-}
-
-QString MapSettings::text(Setting setting) const {
-  const auto found = values.find(setting);
-  return found == values.end() ? QString() : found->second;
 }
 
 }  // namespace partwright

@@ -1,8 +1,8 @@
-#include "builtin/sheets/typed_entry.h"
+#include "common/typed_entry.h"
 
 #include <cmath>
 
-namespace partwright::builtin::sheets {
+namespace partwright {
 
 Value typedEntry(const Value& value, bool textFormat) {
   if (!value.isText()) return value;
@@ -13,4 +13,4 @@ Value typedEntry(const Value& value, bool textFormat) {
   return value;
 }
 
-}  // namespace partwright::builtin::sheets
+}  // namespace partwright

@@ -1,4 +1,4 @@
-#include "convert/designator_sort_key.h"
+#include "common/designator_sort_key.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <climits>
 #include <numeric>
 
-namespace partwright::convert {
+namespace partwright {
 namespace {
 
 TEST(DesignatorSortKey, WorkedExample) {
@@ -67,4 +67,4 @@ TEST(DesignatorSortKey, EqualKeysShareARank) {
 }
 
 }  // namespace
-}  // namespace partwright::convert
+}  // namespace partwright
