@@ -9,8 +9,8 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
 #include "command/spreadsheet_attachment.h"
+#include "common/cell_text.h"
 #include "common/typed_entry.h"
-#include "convert/cell_text.h"
 #include "convert/change_report_order.h"
 #include "convert/classified_bom_report.h"
 #include "convert/value_rule.h"
@@ -37,24 +37,6 @@ constexpr int kReportColumns = 10;          // "No." to "Sort2"
 const QString kYes = QStringLiteral("YES");
 
 Value textOrEmpty(const QString& text) { return text.isEmpty() ? Value() : Value(text); }
-
-// The workbook source hands over the user's own workbook; the reports go into sheets of their
-// own at positions 1 and 3, and the user's other sheets follow them.
-void makeReportSheetsNew(handover::ToolState& tool) {
-  const std::shared_ptr<sheets::Workbook> workbook =
-      handover::heldSpreadsheet(tool.spreadsheetApp).activeWorkbook();
-  const std::shared_ptr<sheets::Sheets> all = workbook->sheets();
-  const std::shared_ptr<sheets::Worksheet> first = all->item(1);
-  const std::shared_ptr<sheets::Worksheet> list = all->item(2);
-  sheets::SheetAddArguments afterList;
-  afterList.after = list;
-  const std::shared_ptr<sheets::Worksheet> changeReport = all->add(afterList);
-  sheets::SheetAddArguments beforeList;
-  beforeList.before = list;
-  all->add(beforeList);
-  first->move(nullptr, changeReport);
-  list->select();
-}
 
 // The used range from A1, so that the columns of the table are the sheet's columns.
 ValueTable readPartList(sheets::Worksheet& list) {
@@ -197,7 +179,6 @@ void 转换(command::CommandContext& ctx, handover::ToolState& tool) {
   const std::shared_ptr<sheets::Application> keepAlive = tool.spreadsheetApp;
   sheets::Application& app = handover::heldSpreadsheet(tool.spreadsheetApp);
   const int lastRow = tool.lastRow;
-  if (tool.source == QStringLiteral("Excel")) makeReportSheetsNew(tool);
 
   const std::shared_ptr<sheets::Worksheet> list =
       handover::reportSheet(app, handover::report_sheet::ListReport);

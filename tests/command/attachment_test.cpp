@@ -124,6 +124,7 @@ TEST_F(AttachFixture, ASpreadsheetThatCannotStartIsReportedAndGivesNothing) {
 
 TEST_F(AttachFixture, PadsRunningIsUsedWithoutADialog) {
   auto running = std::make_shared<testing::FakePads>();
+  running->hasDesign = true;
   desktop.runningPads["powerlogic.application"] = running;
   const PadsAttachment attached = attachPadsForCreate(ctx, automation::PadsProgram::Logic);
   EXPECT_EQ(attached.app, running);
@@ -131,6 +132,22 @@ TEST_F(AttachFixture, PadsRunningIsUsedWithoutADialog) {
   EXPECT_FALSE(attached.cancelled);
   EXPECT_TRUE(prompts.dialogs().empty());
   EXPECT_TRUE(desktop.createCalls.isEmpty());
+}
+
+// As after a run whose dialog was cancelled: the program runs, hidden, with nothing open.
+TEST_F(AttachFixture, PadsRunningWithoutADesignAsksForOneAndOpensItThere) {
+  auto running = std::make_shared<testing::FakePads>();
+  desktop.runningPads["powerpcb.application"] = running;
+  prompts.queueFile(QStringLiteral("board.pcb"), QStringLiteral("/designs/board.pcb"));
+  const PadsAttachment attached = attachPadsForCreate(ctx, automation::PadsProgram::Layout);
+  EXPECT_EQ(attached.app, running);
+  EXPECT_FALSE(attached.started);
+  EXPECT_FALSE(attached.cancelled);
+  EXPECT_TRUE(desktop.createCalls.isEmpty());
+  ASSERT_EQ(prompts.dialogs().size(), 1u);
+  EXPECT_EQ(prompts.dialogs()[0].title, QStringLiteral("请选择将要打开的pcb文件"));
+  EXPECT_TRUE(running->visible());
+  EXPECT_EQ(running->opened, QStringList{"/designs/board.pcb"});
 }
 
 TEST_F(AttachFixture, PadsNotRunningIsStartedAndOpensTheChosenDesign) {

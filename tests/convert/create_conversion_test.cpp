@@ -1,8 +1,8 @@
 #include "convert/create_conversion.h"
 
 #include "automation/spreadsheet/borders.h"
+#include "common/cell_text.h"
 #include "conversion_fixture.h"
-#include "convert/cell_text.h"
 #include "convert/change_report_order.h"
 #include "convert/designator_sort.h"
 
@@ -204,16 +204,22 @@ TEST_F(CreateConversion, LayoutSourceGetsItsSortCellsBack) {
                "'1 | '10K | 'R-0603 | '1 | 'R1 | '10K |  | 'YES |  |  |  |  | "}));
 }
 
-TEST_F(CreateConversion, WorkbookSourceWritesReportsIntoNewSheets) {
+// The workbook source hands over the user's workbook with new sheets at 1 and 3 around the list;
+// the user's own sheets behind them are left as they are.
+TEST_F(CreateConversion, WorkbookSourceLeavesTheSheetsBehindTheReportsAlone) {
   tool_.source = QStringLiteral("Excel");
   writeList(tableOf({{"No.", "Value", "PartDecal", "Qty", "RefDes", "Note"},
                      {"1", "10K", "0603", "1", "R1", "mine"}}),
             6);
   auto workbook = app_->activeWorkbook();
-  workbook->sheets()->item(1)->setName(QStringLiteral("Mine1"));
-  workbook->sheets()->item(1)->range(QStringLiteral("A1"))->setValue(Value("keep"));
-  workbook->sheets()->item(3)->setName(QStringLiteral("Mine3"));
-  workbook->sheets()->item(3)->range(QStringLiteral("Z9"))->setValue(Value("keep too"));
+  for (const char* name : {"Mine1", "Mine3"}) {
+    sheets::SheetAddArguments behindLast;
+    behindLast.after = sheet(workbook->sheets()->count());
+    workbook->sheets()->add(behindLast)->setName(QLatin1String(name));
+  }
+  sheet(4)->range(QStringLiteral("A1"))->setValue(Value("keep"));
+  sheet(5)->range(QStringLiteral("Z9"))->setValue(Value("keep too"));
+  sheet(2)->select();
   转换(ctx_, tool_);
 
   QStringList names;

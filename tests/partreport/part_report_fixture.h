@@ -12,9 +12,9 @@
 #include "builtin/pads/pads_program.h"
 #include "builtin/sheets/sheets_program.h"
 #include "command/command_context.h"
+#include "common/cell_text.h"
 #include "common/scoped_fixed_clock.h"
 #include "partreport/build_part_report.h"
-#include "partreport/cell_text.h"
 #include "ui/scripted_prompts.h"
 
 #include <gtest/gtest.h>

@@ -376,12 +376,13 @@ TEST_F(NetlistReaderFrameTest, EachSourceOpensItsOwnReader) {
 }
 
 TEST_F(NetlistReaderFrameTest, SourcesWithoutAReaderRunNothing) {
-  for (const char* source : {"Logic", "Layout", "Excel"}) {
+  {
+    // The workbook source with no spreadsheet program running gives up without a word.
     handover::ToolState state;
     command::CommandContext ctx{desktop_, prompts, settings};
-    state.source = QLatin1String(source);
-    EXPECT_TRUE(dispatchCreateReader(ctx, state)) << source;
-    EXPECT_TRUE(state.conversionSkipped()) << source;
+    state.source = QStringLiteral("Excel");
+    EXPECT_TRUE(dispatchCreateReader(ctx, state));
+    EXPECT_TRUE(state.conversionSkipped());
   }
   for (const char* source : {"", "选择软件", "Part Layer", "Part SMT", "logic", "protel99se"}) {
     handover::ToolState state;

@@ -433,6 +433,8 @@ QJsonObject Session::dump() {
   }
   out[QStringLiteral("windows")] = windows;
 
+  if (program_) out[QStringLiteral("variables")] = dumpToolVariables(program_->toolState());
+
   QJsonObject settings;
   try {
     settings[QStringLiteral("file")] = QFileInfo::exists(settingsPath_)

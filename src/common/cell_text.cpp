@@ -1,8 +1,8 @@
-#include "compare/cell_text.h"
+#include "common/cell_text.h"
 
 #include "common/number_to_text.h"
 
-namespace partwright::compare {
+namespace partwright {
 
 QString cellText(const Value& value) {
   switch (value.type()) {
@@ -18,4 +18,4 @@ QString cellText(const Value& value) {
   return {};
 }
 
-}  // namespace partwright::compare
+}  // namespace partwright

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-namespace partwright::convert {
+namespace partwright {
 
-// A cell's value as text, the way the conversions compare and join cells: numbers in the
+// A cell's value as text, the way the commands compare, join and write cells: numbers in the
 // program's number form, booleans as "True"/"False", an empty cell as the empty text.
 QString cellText(const Value& value);
 
-}  // namespace partwright::convert
+}  // namespace partwright
