@@ -4,6 +4,7 @@
 // Targets: at 100,000 parts Create takes at most 2x the reference of the same run, and the cost
 // per part grows no faster than n log n from one size to the next.
 
+#include "../tests/common/map_settings.h"
 #include "app/create_command.h"
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/application.h"
@@ -19,7 +20,6 @@
 #include "builtin/sheets/sheets_application.h"
 #include "builtin/sheets/workbook_model.h"
 #include "command/command_context.h"
-#include "common/map_settings.h"
 #include "common/read_text_file.h"
 #include "common/settings.h"
 #include "common/split_lines.h"

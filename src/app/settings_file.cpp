@@ -1,8 +1,7 @@
 #include "app/settings_file.h"
 
-#include "common/map_settings.h"
-
 #include "common/file_error.h"
+#include "common/settings.h"
 #include "common/split_lines.h"
 #include "common/text_codec.h"
 #include "common/write_text_file_atomically.h"

@@ -1,6 +1,7 @@
 #include "app/settings_window.h"
 
-#include "app/twips.h"
+#include "app/place_in_twips.h"
+#include "common/twips.h"
 #include "ui/command_runner.h"
 #include "ui/plain_combo_box.h"
 #include "ui/prompts.h"
@@ -75,7 +76,7 @@ QStringList attributeEntries() {
       hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("设置"));
   setWindowTitle(QStringLiteral("设置"));
-  setFixedSize(pixelsFromTwips(kClientArea.width), pixelsFromTwips(kClientArea.height));
+  setFixedSize(twipsToWholePixels(kClientArea.width), twipsToWholePixels(kClientArea.height));
   build();
   load();
 }

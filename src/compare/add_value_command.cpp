@@ -1,5 +1,6 @@
 #include "compare/add_value_command.h"
 
+#include "automation/class_names.h"
 #include "automation/desktop.h"
 #include "automation/pads/application.h"
 #include "automation/pads/component.h"
@@ -23,13 +24,13 @@ struct Variant {
 
 std::optional<Variant> chooseVariant(const QString& source) {
   if (source.contains(QLatin1String("Layout"))) {
-    return Variant{QStringLiteral("Powerpcb.Application"), QStringLiteral("Comment"),
+    return Variant{automation::powerpcbClassName(), QStringLiteral("Comment"),
                    QStringLiteral("如果元件Comment属性为空白,"), QStringLiteral("请打开Layout软件"),
                    QStringLiteral("PCB文档元件属性修改完毕")};
   }
   if (source.contains(QLatin1String("Logic"))) {
     // "Part_Type" with its underscore, whatever the settings name.
-    return Variant{QStringLiteral("PowerLogic.Application"), QStringLiteral("Part_Type"),
+    return Variant{automation::padsLogicClassName(), QStringLiteral("Part_Type"),
                    QStringLiteral("如果元件Part_Type属性为空白,"),
                    QStringLiteral("请打开Logic软件"), QStringLiteral("SCH文档元件属性修改完毕")};
   }

@@ -1,5 +1,6 @@
 #include "compare/compare_command.h"
 
+#include "automation/class_names.h"
 #include "automation/desktop.h"
 #include "automation/pads/application.h"
 #include "automation/pads/component.h"
@@ -10,9 +11,9 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
 #include "command/spreadsheet_attachment.h"
+#include "common/cell_text.h"
 #include "common/split_designator_list.h"
 #include "compare/alignment.h"
-#include "compare/cell_text.h"
 #include "compare/step_failure.h"
 #include "handover/compare_sheet.h"
 #include "handover/netlist_error.h"
@@ -111,8 +112,8 @@ std::shared_ptr<sheets::Worksheet> prepareCompareSheet(command::CommandContext& 
 }
 
 QString padsClassName(DesignSource source) {
-  return source == DesignSource::Layout ? QStringLiteral("Powerpcb.Application")
-                                        : QStringLiteral("PowerLogic.Application");
+  return source == DesignSource::Layout ? automation::powerpcbClassName()
+                                        : automation::padsLogicClassName();
 }
 
 // The design side from the running PADS program; false when the command ends here.

@@ -1,5 +1,6 @@
 #include "compare/modify_command.h"
 
+#include "automation/class_names.h"
 #include "automation/desktop.h"
 #include "automation/pads/application.h"
 #include "automation/pads/component.h"
@@ -8,8 +9,8 @@
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
 #include "command/spreadsheet_attachment.h"
+#include "common/cell_text.h"
 #include "common/split_designator_list.h"
-#include "compare/cell_text.h"
 #include "compare/compare_row.h"
 #include "compare/netlist_value_writes.h"
 #include "compare/step_failure.h"
@@ -113,8 +114,8 @@ QString endMessage(Target target, int changed) {
 std::shared_ptr<pads::Document> attachDesign(command::CommandContext& ctx, Target target) {
   try {
     const auto app =
-        ctx.desktop.getPads(target == Target::Layout ? QStringLiteral("Powerpcb.Application")
-                                                     : QStringLiteral("PowerLogic.Application"));
+        ctx.desktop.getPads(target == Target::Layout ? automation::powerpcbClassName()
+                                                     : automation::padsLogicClassName());
     return app ? app->activeDocument() : nullptr;
   } catch (const automation::AutomationError&) {
     return nullptr;

@@ -1,5 +1,6 @@
 #include "compare/protel_netlist_tools.h"
 
+#include "automation/class_names.h"
 #include "automation/desktop.h"
 #include "automation/pads/application.h"
 #include "automation/pads/component.h"
@@ -102,7 +103,7 @@ void writeListing(command::CommandContext& ctx, handover::ToolState& tool,
 // PADS Layout's active design: the running program's after the user confirms it, or else a
 // started program's with the design the user chooses. Null when the command ends here.
 std::shared_ptr<pads::Document> boardForTransfer(command::CommandContext& ctx) {
-  const QString className = QStringLiteral("Powerpcb.Application");
+  const QString className = automation::powerpcbClassName();
   std::shared_ptr<pads::Application> app;
   try {
     app = ctx.desktop.getPads(className);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command/command_context.h"
+#include "convert/bom_classifier.h"
 #include "handover/tool_state.h"
 
 #include <QString>
@@ -11,8 +12,6 @@ class Worksheet;
 }
 
 namespace partwright::convert {
-
-class BomClassifier;
 
 // Writes the classified five-column "BOM Report" on sheet 1 of the active workbook from the
 // converted part list on sheet 3: the header row, then per class a title row and its lines, then
@@ -35,11 +34,10 @@ struct ReportCursor {
   int textRows = 0;
 };
 
-// One class: takes its parts from the classifier and, when its quantity is at least 1 (or for
-// "Total:"), writes its title row and lines at the cursor and moves it below them. Rows beyond
-// the text-formatted block get the text format first, so that values such as 047 or 1E3 stay
-// as they were read.
-void LeiChuli(automation::sheets::Worksheet& report, BomClassifier& classifier,
-              const QString& className, const QStringList& patterns, ReportCursor& cursor);
+// One class the classifier kept (its quantity at least 1, or "Total:"): writes its title row and
+// lines at the cursor and moves it below them. Rows beyond the text-formatted block get the text
+// format first, so that values such as 047 or 1E3 stay as they were read.
+void LeiChuli(automation::sheets::Worksheet& report, const BomClassBlock& block,
+              ReportCursor& cursor);
 
 }  // namespace partwright::convert

@@ -9,11 +9,12 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
 #include "command/spreadsheet_attachment.h"
-#include "convert/cell_text.h"
+#include "common/cell_text.h"
+#include "common/typed_entry.h"
 #include "convert/change_report_order.h"
 #include "convert/classified_bom_report.h"
-#include "convert/typed_general_entry.h"
 #include "convert/value_rule.h"
+#include "handover/raw_part_list.h"
 #include "handover/report_sheets.h"
 
 #include <QHash>
@@ -25,6 +26,8 @@ namespace partwright::convert {
 namespace sheets = automation::sheets;
 using handover::columnsToRow;
 using handover::lastFilledRow;
+namespace part = handover::raw_part_column;
+namespace change = handover::change_report_column;
 
 namespace {
 
@@ -34,24 +37,6 @@ constexpr int kReportColumns = 10;          // "No." to "Sort2"
 const QString kYes = QStringLiteral("YES");
 
 Value textOrEmpty(const QString& text) { return text.isEmpty() ? Value() : Value(text); }
-
-// The workbook source hands over the user's own workbook; the reports go into sheets of their
-// own at positions 1 and 3, and the user's other sheets follow them.
-void makeReportSheetsNew(handover::ToolState& tool) {
-  const std::shared_ptr<sheets::Workbook> workbook =
-      handover::heldSpreadsheet(tool.spreadsheetApp).activeWorkbook();
-  const std::shared_ptr<sheets::Sheets> all = workbook->sheets();
-  const std::shared_ptr<sheets::Worksheet> first = all->item(1);
-  const std::shared_ptr<sheets::Worksheet> list = all->item(2);
-  sheets::SheetAddArguments afterList;
-  afterList.after = list;
-  const std::shared_ptr<sheets::Worksheet> changeReport = all->add(afterList);
-  sheets::SheetAddArguments beforeList;
-  beforeList.before = list;
-  all->add(beforeList);
-  first->move(nullptr, changeReport);
-  list->select();
-}
 
 // The used range from A1, so that the columns of the table are the sheet's columns.
 ValueTable readPartList(sheets::Worksheet& list) {
@@ -79,21 +64,22 @@ void normaliseRows(command::CommandContext& ctx, ValueTable& table, const ValueT
   QHash<QString, ValueRuleResult> results;
   const QChar unit(u'\x1f');
   for (int r = 2; r <= table.rows(); ++r) {
-    for (int c = 7; c <= kReportColumns; ++c) table.at(r, c) = Value();
-    const ValueRuleRow row{table.at(r, 2), table.at(r, 3), table.at(r, 5), asRead.at(r, 2),
-                           asRead.at(r, 3)};
+    for (int c = change::ValueChanged; c <= kReportColumns; ++c) table.at(r, c) = Value();
+    const ValueRuleRow row{table.at(r, part::Value), table.at(r, part::Footprint),
+                           table.at(r, part::Designator), asRead.at(r, part::Value),
+                           asRead.at(r, part::Footprint)};
     const QString key = cellText(row.value) + unit + cellText(row.footprint) + unit +
                         designatorShape(cellText(row.designator)) + unit + cellText(row.readValue) +
                         unit + cellText(row.readFootprint);
     auto found = results.find(key);
     if (found == results.end()) found = results.insert(key, applyValueRule(row, rewrite));
     const ValueRuleResult& result = *found;
-    if (result.value) table.at(r, 2) = Value(*result.value);
-    table.at(r, 3) = textOrEmpty(result.footprint);
-    if (result.valueChanged) table.at(r, 7) = Value(kYes);
-    if (result.footprintChanged) table.at(r, 8) = Value(kYes);
-    table.at(r, 9) = textOrEmpty(result.sort1);
-    table.at(r, 10) = textOrEmpty(result.sort2);
+    if (result.value) table.at(r, part::Value) = Value(*result.value);
+    table.at(r, part::Footprint) = textOrEmpty(result.footprint);
+    if (result.valueChanged) table.at(r, change::ValueChanged) = Value(kYes);
+    if (result.footprintChanged) table.at(r, change::FootprintChanged) = Value(kYes);
+    table.at(r, change::Sort1) = textOrEmpty(result.sort1);
+    table.at(r, change::Sort2) = textOrEmpty(result.sort2);
   }
 }
 
@@ -103,11 +89,11 @@ ChangeReportKeys sortKeysOf(const ValueTable& table, int lastRow) {
   ChangeReportKeys keys;
   const auto cell = [&](int r, int c) { return r <= table.rows() ? table.at(r, c) : Value(); };
   for (int r = 2; r <= lastRow; ++r) {
-    keys.designators.push_back(cell(r, 5));
-    keys.footprints.push_back(cell(r, 3));
-    keys.sort1.push_back(typedGeneralEntry(cellText(cell(r, 9))));
-    keys.sort2.push_back(typedGeneralEntry(cellText(cell(r, 10))));
-    keys.values.push_back(cell(r, 2));
+    keys.designators.push_back(cell(r, part::Designator));
+    keys.footprints.push_back(cell(r, part::Footprint));
+    keys.sort1.push_back(typedEntry(Value(cellText(cell(r, change::Sort1))), false));
+    keys.sort2.push_back(typedEntry(Value(cellText(cell(r, change::Sort2))), false));
+    keys.values.push_back(cell(r, part::Value));
   }
   return keys;
 }
@@ -193,7 +179,6 @@ void 转换(command::CommandContext& ctx, handover::ToolState& tool) {
   const std::shared_ptr<sheets::Application> keepAlive = tool.spreadsheetApp;
   sheets::Application& app = handover::heldSpreadsheet(tool.spreadsheetApp);
   const int lastRow = tool.lastRow;
-  if (tool.source == QStringLiteral("Excel")) makeReportSheetsNew(tool);
 
   const std::shared_ptr<sheets::Worksheet> list =
       handover::reportSheet(app, handover::report_sheet::ListReport);

@@ -4,8 +4,8 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "command/skip_failed_step.h"
 #include "command/spreadsheet_attachment.h"
-#include "convert/cell_text.h"
-#include "convert/designator_sort_key.h"
+#include "common/cell_text.h"
+#include "common/designator_sort_key.h"
 #include "handover/report_sheets.h"
 
 namespace partwright::convert {

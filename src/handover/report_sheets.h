@@ -32,6 +32,16 @@ constexpr int Quantity = 4;
 constexpr int Designators = 5;
 }  // namespace bom_report_column
 
+// The columns of "Change Report": the part list's own A to E (see raw_part_column), the scratch
+// column of the designator order, the change marks and the two value sort keys.
+namespace change_report_column {
+constexpr int Scratch = 6;
+constexpr int ValueChanged = 7;
+constexpr int FootprintChanged = 8;
+constexpr int Sort1 = 9;
+constexpr int Sort2 = 10;
+}  // namespace change_report_column
+
 // The attached spreadsheet program APP; error 91 when the command holds none.
 automation::sheets::Application& heldSpreadsheet(
     const std::shared_ptr<automation::sheets::Application>& app);

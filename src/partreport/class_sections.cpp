@@ -2,7 +2,7 @@
 
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
-#include "partreport/cell_text.h"
+#include "common/cell_text.h"
 
 #include <algorithm>
 

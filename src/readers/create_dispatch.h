@@ -8,7 +8,7 @@
 namespace partwright::readers {
 
 // Runs the Create reader that the source text names; false when none does (the caller shows
-// "请选择对应软件"). Entries for "Logic", "Layout", "Excel" do nothing until their readers exist.
+// "请选择对应软件").
 bool dispatchCreateReader(command::CommandContext& ctx, handover::ToolState& tool);
 
 }  // namespace partwright::readers

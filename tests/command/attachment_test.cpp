@@ -3,7 +3,7 @@
 #include "ui/program_exit.h"
 #include "ui/scripted_prompts.h"
 
-#include "common/map_settings.h"
+#include "../common/map_settings.h"
 #include "fake_desktop.h"
 
 #include <gtest/gtest.h>
@@ -124,8 +124,9 @@ TEST_F(AttachFixture, ASpreadsheetThatCannotStartIsReportedAndGivesNothing) {
 
 TEST_F(AttachFixture, PadsRunningIsUsedWithoutADialog) {
   auto running = std::make_shared<testing::FakePads>();
+  running->hasDesign = true;
   desktop.runningPads["powerlogic.application"] = running;
-  const PadsAttachment attached = attachPadsForCreate(ctx, PadsProgram::Logic);
+  const PadsAttachment attached = attachPadsForCreate(ctx, automation::PadsProgram::Logic);
   EXPECT_EQ(attached.app, running);
   EXPECT_FALSE(attached.started);
   EXPECT_FALSE(attached.cancelled);
@@ -133,9 +134,25 @@ TEST_F(AttachFixture, PadsRunningIsUsedWithoutADialog) {
   EXPECT_TRUE(desktop.createCalls.isEmpty());
 }
 
+// As after a run whose dialog was cancelled: the program runs, hidden, with nothing open.
+TEST_F(AttachFixture, PadsRunningWithoutADesignAsksForOneAndOpensItThere) {
+  auto running = std::make_shared<testing::FakePads>();
+  desktop.runningPads["powerpcb.application"] = running;
+  prompts.queueFile(QStringLiteral("board.pcb"), QStringLiteral("/designs/board.pcb"));
+  const PadsAttachment attached = attachPadsForCreate(ctx, automation::PadsProgram::Layout);
+  EXPECT_EQ(attached.app, running);
+  EXPECT_FALSE(attached.started);
+  EXPECT_FALSE(attached.cancelled);
+  EXPECT_TRUE(desktop.createCalls.isEmpty());
+  ASSERT_EQ(prompts.dialogs().size(), 1u);
+  EXPECT_EQ(prompts.dialogs()[0].title, QStringLiteral("请选择将要打开的pcb文件"));
+  EXPECT_TRUE(running->visible());
+  EXPECT_EQ(running->opened, QStringList{"/designs/board.pcb"});
+}
+
 TEST_F(AttachFixture, PadsNotRunningIsStartedAndOpensTheChosenDesign) {
   prompts.queueFile(QStringLiteral("board.pcb"), QStringLiteral("/designs/board.pcb"));
-  const PadsAttachment attached = attachPadsForCreate(ctx, PadsProgram::Layout);
+  const PadsAttachment attached = attachPadsForCreate(ctx, automation::PadsProgram::Layout);
   ASSERT_TRUE(attached.app);
   EXPECT_TRUE(attached.started);
   EXPECT_FALSE(attached.cancelled);
@@ -150,7 +167,7 @@ TEST_F(AttachFixture, PadsNotRunningIsStartedAndOpensTheChosenDesign) {
 
 TEST_F(AttachFixture, PadsDialogCancelledLeavesTheStartedProgramHiddenAndNoPath) {
   prompts.queueFile(std::nullopt);
-  const PadsAttachment attached = attachPadsForCreate(ctx, PadsProgram::Logic);
+  const PadsAttachment attached = attachPadsForCreate(ctx, automation::PadsProgram::Logic);
   EXPECT_TRUE(attached.cancelled);
   EXPECT_TRUE(attached.designPath.isEmpty());
   ASSERT_TRUE(desktop.started);
@@ -162,7 +179,7 @@ TEST_F(AttachFixture, PadsDialogCancelledLeavesTheStartedProgramHiddenAndNoPath)
 TEST_F(AttachFixture, PadsFailuresAreSkipped) {
   desktop.canStart = false;
   prompts.queueFile(QStringLiteral("a.sch"), QStringLiteral("/a.sch"));
-  const PadsAttachment unstarted = attachPadsForCreate(ctx, PadsProgram::Logic);
+  const PadsAttachment unstarted = attachPadsForCreate(ctx, automation::PadsProgram::Logic);
   EXPECT_EQ(unstarted.app, nullptr);
   EXPECT_FALSE(unstarted.cancelled);
 
@@ -171,7 +188,7 @@ TEST_F(AttachFixture, PadsFailuresAreSkipped) {
   prompts.queueFile(QStringLiteral("bad.sch"), QStringLiteral("/bad.sch"));
   // The program refuses the file: the reader gets the program, with no design open.
   PadsAttachment refused;
-  EXPECT_NO_THROW(refused = attachPadsForCreate(ctx, PadsProgram::Logic));
+  EXPECT_NO_THROW(refused = attachPadsForCreate(ctx, automation::PadsProgram::Logic));
   ASSERT_TRUE(refused.app);
   EXPECT_TRUE(desktop.started->visible());
   EXPECT_TRUE(desktop.started->opened.isEmpty());

@@ -22,12 +22,17 @@ inline std::shared_ptr<automation::sheets::Application> spreadsheetHandle() {
 // A PADS program that records what the attachment did to it.
 class FakePads final : public automation::pads::Application {
  public:
-  std::shared_ptr<automation::pads::Document> activeDocument() override { return nullptr; }
+  // A handle standing for the open design once one is; the attachment only tests it for Nothing.
+  std::shared_ptr<automation::pads::Document> activeDocument() override {
+    if (!hasDesign) return nullptr;
+    return {designOwner_, reinterpret_cast<automation::pads::Document*>(designOwner_.get())};
+  }
   void openDocument(const QString& path) override {
     if (failOpen) {
       throw automation::AutomationError(automation::ErrorCode::Refused, "cannot read " + path);
     }
     opened << path;
+    hasDesign = true;
   }
   bool visible() override { return visible_; }
   void setVisible(bool visible) override { visible_ = visible; }
@@ -39,9 +44,11 @@ class FakePads final : public automation::pads::Application {
 
   QStringList opened;
   bool failOpen = false;
+  bool hasDesign = false;
 
  private:
   bool visible_ = false;
+  std::shared_ptr<int> designOwner_ = std::make_shared<int>(0);
 };
 
 // A registry with at most one program of each kind: running ones are found, others are started

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../common/map_settings.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/font.h"
 #include "automation/spreadsheet/interior.h"
@@ -11,7 +12,6 @@
 #include "builtin/builtin_desktop.h"
 #include "builtin/sheets/sheets_program.h"
 #include "command/command_context.h"
-#include "common/map_settings.h"
 #include "common/number_to_text.h"
 #include "common/settings.h"
 #include "handover/tool_state.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../common/map_settings.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/sheets.h"
@@ -11,10 +12,9 @@
 #include "builtin/pads/pads_program.h"
 #include "builtin/sheets/sheets_program.h"
 #include "command/command_context.h"
-#include "common/map_settings.h"
+#include "common/cell_text.h"
 #include "common/scoped_fixed_clock.h"
 #include "partreport/build_part_report.h"
-#include "partreport/cell_text.h"
 #include "ui/scripted_prompts.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +86,9 @@ class PartReportTest : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(board).toJson());
     file.close();
-    layout_ = builtin::pads::startPadsProgram(builtin::pads::PadsProgramKind::Layout);
+    layout_ = builtin::pads::startPadsProgram(automation::PadsProgram::Layout);
     builtin::pads::openDesignFile(*layout_, path);
-    desktop_.setRunningPads(builtin::PadsKind::Layout, layout_);
+    desktop_.setRunningPads(automation::PadsProgram::Layout, layout_);
   }
 
   // Runs the report with the two answers queued (and any further ones).

@@ -1,3 +1,4 @@
+#include "../common/map_settings.h"
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/borders.h"
@@ -10,7 +11,6 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/sheets/sheets_program.h"
-#include "common/map_settings.h"
 #include "readers/create_dispatch.h"
 #include "ui/program_exit.h"
 #include "ui/scripted_prompts.h"
@@ -376,12 +376,13 @@ TEST_F(NetlistReaderFrameTest, EachSourceOpensItsOwnReader) {
 }
 
 TEST_F(NetlistReaderFrameTest, SourcesWithoutAReaderRunNothing) {
-  for (const char* source : {"Logic", "Layout", "Excel"}) {
+  {
+    // The workbook source with no spreadsheet program running gives up without a word.
     handover::ToolState state;
     command::CommandContext ctx{desktop_, prompts, settings};
-    state.source = QLatin1String(source);
-    EXPECT_TRUE(dispatchCreateReader(ctx, state)) << source;
-    EXPECT_TRUE(state.conversionSkipped()) << source;
+    state.source = QStringLiteral("Excel");
+    EXPECT_TRUE(dispatchCreateReader(ctx, state));
+    EXPECT_TRUE(state.conversionSkipped());
   }
   for (const char* source : {"", "选择软件", "Part Layer", "Part SMT", "logic", "protel99se"}) {
     handover::ToolState state;
