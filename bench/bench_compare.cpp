@@ -6,6 +6,7 @@
 // at most 3x its reference, in the same run; the cost per part of Compare and of Modify grows no
 // faster than n log n from one size to the next.
 
+#include "../tests/common/map_settings.h"
 #include "automation/pads/application.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/range.h"
@@ -20,7 +21,6 @@
 #include "builtin/sheets/sheets_application.h"
 #include "builtin/sheets/workbook_model.h"
 #include "command/command_context.h"
-#include "common/map_settings.h"
 #include "common/read_text_file.h"
 #include "common/split_lines.h"
 #include "common/write_text_file_atomically.h"
