@@ -6,6 +6,7 @@
 // at most 3x its reference, in the same run; the cost per part of Compare and of Modify grows no
 // faster than n log n from one size to the next.
 
+#include "../tests/common/map_settings.h"
 #include "automation/pads/application.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/range.h"
@@ -15,12 +16,11 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/builtin_programs.h"
-#include "builtin/sheets/cell_format.h"
-#include "builtin/sheets/sheet_model.h"
-#include "builtin/sheets/sheets_application.h"
-#include "builtin/sheets/workbook_model.h"
+#include "builtin/sheets/engine/cell_format.h"
+#include "builtin/sheets/engine/sheet_model.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/objects/sheets_application.h"
 #include "command/command_context.h"
-#include "common/map_settings.h"
 #include "common/read_text_file.h"
 #include "common/split_lines.h"
 #include "common/write_text_file_atomically.h"

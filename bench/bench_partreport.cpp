@@ -12,13 +12,12 @@
 #include "automation/spreadsheet/workbook.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/builtin_programs.h"
-#include "builtin/sheets/cell_format.h"
-#include "builtin/sheets/cell_rect.h"
-#include "builtin/sheets/sheet_model.h"
-#include "builtin/sheets/sheets_application.h"
-#include "builtin/sheets/workbook_model.h"
+#include "builtin/sheets/engine/cell_format.h"
+#include "builtin/sheets/engine/cell_rect.h"
+#include "builtin/sheets/engine/sheet_model.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/objects/sheets_application.h"
 #include "command/command_context.h"
-
 #include "handover/tool_state.h"
 #include "ui/scripted_prompts.h"
 
