@@ -7,7 +7,9 @@
 #include "builtin/sheets/engine/palette.h"
 #include "builtin/sheets/engine/range_sort.h"
 #include "builtin/sheets/engine/region_rules.h"
-#include "builtin/sheets/objects/sheets_format_parts.h"
+#include "builtin/sheets/objects/sheets_borders.h"
+#include "builtin/sheets/objects/sheets_font.h"
+#include "builtin/sheets/objects/sheets_interior.h"
 #include "builtin/sheets/objects/sheets_worksheet.h"
 #include "common/typed_entry.h"
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "automation/spreadsheet/sheets.h"
 #include "automation/spreadsheet/workbook.h"
-#include "automation/spreadsheet/workbooks.h"
 #include "builtin/sheets/objects/sheets_application.h"
 
 namespace partwright::builtin::sheets {
 
-// The engine's Workbook, Sheets and Workbooks: thin views on the application's models.
+// The engine's Workbook: a thin view on one of the application's workbook models.
 class SheetsWorkbook final : public automation::sheets::Workbook {
  public:
   SheetsWorkbook(std::shared_ptr<SheetsApplication> app, const std::shared_ptr<WorkbookModel>& book)
@@ -32,37 +30,8 @@ class SheetsWorkbook final : public automation::sheets::Workbook {
   std::weak_ptr<WorkbookModel> book_;
 };
 
-class SheetsSheets final : public automation::sheets::Sheets {
- public:
-  SheetsSheets(std::shared_ptr<SheetsApplication> app, const std::shared_ptr<WorkbookModel>& book)
-      : app_(std::move(app)), book_(book) {}
-
-  int count() override;
-  std::shared_ptr<automation::sheets::Worksheet> item(int index) override;
-  std::shared_ptr<automation::sheets::Worksheet> item(const QString& name) override;
-  std::shared_ptr<automation::sheets::Worksheet> add(
-      const automation::sheets::SheetAddArguments& arguments) override;
-
- private:
-  std::shared_ptr<WorkbookModel> book() const;
-  std::shared_ptr<SheetsApplication> app_;
-  std::weak_ptr<WorkbookModel> book_;
-};
-
-class SheetsWorkbooks final : public automation::sheets::Workbooks {
- public:
-  explicit SheetsWorkbooks(std::shared_ptr<SheetsApplication> app) : app_(std::move(app)) {}
-
-  int count() override;
-  std::shared_ptr<automation::sheets::Workbook> item(int index) override;
-  std::shared_ptr<automation::sheets::Workbook> item(const QString& name) override;
-  std::shared_ptr<automation::sheets::Workbook> add() override;
-  std::shared_ptr<automation::sheets::Workbook> open(const QString& path) override;
-  void close() override;
-
- private:
-  std::shared_ptr<SheetsApplication> app_;
-};
+// Whether BOOK is still one of the application's open workbooks.
+bool isOpen(const SheetsApplication& app, const WorkbookModel* book);
 
 // Makes BOOK the active workbook.
 void activateBook(SheetsApplication& app, const std::shared_ptr<WorkbookModel>& book);
