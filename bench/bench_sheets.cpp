@@ -138,7 +138,7 @@ std::vector<Row> rowsOf(const ValueTable& table) {
 }
 
 void BM_SortStdStableSort(benchmark::State& state) {
-  const QCollator collator = makeSortCollator();
+  const SortCollator collator = makeSortCollator();
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<Row> rows = rowsOf(inputTable());

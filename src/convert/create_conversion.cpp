@@ -95,7 +95,7 @@ void normaliseRows(ui::CommandContext& ctx, ValueTable& table, const ValueTable&
 }
 
 // The key cells of rows 2 to LastRow as the sheet will hold them: texts in the text-formatted
-// columns as they are, the sort keys typed as the General format types them.
+// columns as they are, the sort keys typed as their columns' formats type them.
 ChangeReportKeys sortKeysOf(const ValueTable& table, int lastRow) {
   ChangeReportKeys keys;
   const auto cell = [&](int r, int c) { return r <= table.rows() ? table.at(r, c) : Value(); };
@@ -103,7 +103,8 @@ ChangeReportKeys sortKeysOf(const ValueTable& table, int lastRow) {
     keys.designators.push_back(cell(r, 5));
     keys.footprints.push_back(cell(r, 3));
     keys.sort1.push_back(typedGeneralEntry(cellText(cell(r, 9))));
-    keys.sort2.push_back(typedGeneralEntry(cellText(cell(r, 10))));
+    // Sort2 stands in the fraction-formatted column J, where a power such as 1/10 is a number.
+    keys.sort2.push_back(typedFractionEntry(cellText(cell(r, 10))));
     keys.values.push_back(cell(r, 2));
   }
   return keys;

@@ -11,4 +11,7 @@ namespace partwright::convert {
 // text. The conversion sorts its list in memory and needs the keys as the sheet would hold them.
 Value typedGeneralEntry(const QString& text);
 
+// The same for a fraction-formatted cell ("# ?/?"), which also reads fractions ("1/4" -> 0.25).
+Value typedFractionEntry(const QString& text);
+
 }  // namespace partwright::convert

@@ -10,6 +10,7 @@
 #include "builtin/sheets/sheets_format_parts.h"
 #include "builtin/sheets/sheets_worksheet.h"
 #include "builtin/sheets/typed_entry.h"
+#include "common/fraction_number.h"
 
 #include <algorithm>
 
@@ -164,8 +165,13 @@ ValueTable SheetsRange::valueTable() {
 }
 
 void SheetsRange::writeCell(SheetModel& sheet, int row, int column, const Value& value) const {
-  const bool textFormat = value.isText() && sheet.format(row, column).isText();
-  sheet.setValue(row, column, typedEntry(value, textFormat));
+  if (!value.isText()) {
+    sheet.setValue(row, column, value);
+    return;
+  }
+  const CellFormat& format = sheet.format(row, column);
+  sheet.setValue(row, column,
+                 typedEntry(value, format.isText(), isFractionFormat(format.numberFormat)));
 }
 
 void SheetsRange::setValue(const Value& value) {

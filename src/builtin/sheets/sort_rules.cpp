@@ -19,7 +19,8 @@ int typeRank(const Value& value) {
 
 }  // namespace
 
-int compareSortValues(const Value& a, const Value& b, const QCollator& collator, bool descending) {
+int compareSortValues(const Value& a, const Value& b, const SortCollator& collator,
+                      bool descending) {
   const int rankA = typeRank(a);
   const int rankB = typeRank(b);
   if (rankA == 3 || rankB == 3) return (rankA == 3) - (rankB == 3);

@@ -10,8 +10,9 @@
 namespace partwright::builtin::sheets {
 
 // What a cell stores when VALUE is entered into it: a text becomes a number when the cell's
-// number format is not "@" (text) and the text is a plain decimal number; the empty text leaves
-// the cell empty; all else is kept.
-Value typedEntry(const Value& value, bool textFormat);
+// number format is not "@" (text) and the text is a plain decimal number, or, in a
+// fraction-formatted cell ("# ?/?"), a fraction ("1/4"); the empty text leaves the cell empty;
+// all else is kept.
+Value typedEntry(const Value& value, bool textFormat, bool fractionFormat = false);
 
 }  // namespace partwright::builtin::sheets
