@@ -47,6 +47,9 @@ class Tool final : public QWidget {
   // One tick of Timer1. Does nothing where the platform cannot read the cursor or move windows.
   void dockTick();
 
+  // Whether the docking rule acts: only once the window has stood clear of the screen's edges.
+  bool dockArmed() const { return dockArmed_; }
+
   float leftTwips() const { return left_; }
   float topTwips() const { return top_; }
   void setPlaceTwips(float left, float top);
@@ -81,11 +84,14 @@ class Tool final : public QWidget {
   void build();
   void connectCommands();
   void movePixelsFromTwips();
+  void placeInScreenCentre();
+  void waitUntilOnScreen();
 
   ToolCommands commands_;
   float left_ = 0;
   float top_ = 0;
   bool placedFromTwips_ = false;  // the last move came from the twips state, not the user
+  bool dockArmed_ = false;
 };
 
 }  // namespace partwright::app

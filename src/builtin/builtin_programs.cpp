@@ -37,6 +37,10 @@ std::optional<QJsonArray> dumpBuiltinWorkbooks(automation::sheets::Application& 
   return sheets::dumpWorkbooks(app);
 }
 
+QWidget* builtinSpreadsheetWindow(automation::sheets::Application& app) {
+  return sheets::programWindow(app);
+}
+
 std::shared_ptr<automation::pads::Application> startBuiltinPads(PadsKind kind) {
   return pads::startPadsProgram(padsProgramKind(kind));
 }

@@ -113,6 +113,7 @@ QJsonObject dumpDialog(const ui::DialogRecord& record) {
     case ui::DialogRecord::Kind::File:
       out[QStringLiteral("kind")] = QStringLiteral("file");
       out[QStringLiteral("filter")] = record.filter;
+      if (record.save) out[QStringLiteral("save")] = true;
       out[QStringLiteral("answer")] = optionalText(record.answer);
       break;
   }
