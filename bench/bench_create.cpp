@@ -4,6 +4,7 @@
 // Targets: at 100,000 parts Create takes at most 2x the reference of the same run, and the cost
 // per part grows no faster than n log n from one size to the next.
 
+#include "../tests/common/map_settings.h"
 #include "app/create_command.h"
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/application.h"
@@ -18,13 +19,12 @@
 #include "builtin/sheets/sheet_model.h"
 #include "builtin/sheets/sheets_application.h"
 #include "builtin/sheets/workbook_model.h"
-#include "common/map_settings.h"
+#include "command/command_context.h"
 #include "common/read_text_file.h"
 #include "common/settings.h"
 #include "common/split_lines.h"
-#include "ui/command_context.h"
+#include "handover/tool_state.h"
 #include "ui/scripted_prompts.h"
-#include "ui/tool_state.h"
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -187,12 +187,13 @@ double timeCreate(const QString& netlist, const QString& output, FinishedWorkboo
   prompts.queueInput(QString());
   MapSettings settings;
   settings.values[Setting::ConvertPartAttribute] = QStringLiteral("是");
-  ui::ToolState tool;
+  handover::ToolState tool;
   builtin::BuiltinDesktop desktop(builtin::builtinFactories(prompts));
-  ui::CommandContext ctx{desktop, prompts, settings, tool, QStringLiteral("Protel99se")};
+  command::CommandContext ctx{desktop, prompts, settings};
+  tool.source = QStringLiteral("Protel99se");
 
   const auto start = std::chrono::steady_clock::now();
-  app::createCommand(ctx);
+  app::createCommand(ctx, tool);
   try {
     desktop.runningSpreadsheet()->activeWorkbook()->saveAs(output);
   } catch (const automation::AutomationError& error) {

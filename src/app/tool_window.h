@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/edge_dock.h"
+#include "handover/tool_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,9 @@ class Tool final : public QWidget {
   // window but leaves the stacking order alone.
   static bool mayComeToFront();
 
+  // The window variables the commands of Tool hand each other.
+  handover::ToolState& state() { return state_; }
+
   QGroupBox* Frame1;
   QGroupBox* Frame2;
   QGroupBox* Frame3;
@@ -88,6 +92,7 @@ class Tool final : public QWidget {
   void waitUntilOnScreen();
 
   ToolCommands commands_;
+  handover::ToolState state_;
   float left_ = 0;
   float top_ = 0;
   bool placedFromTwips_ = false;  // the last move came from the twips state, not the user

@@ -2,6 +2,7 @@
 
 #include "common/file_error.h"
 #include "common/read_text_file.h"
+#include "handover/tool_state.h"
 #include "ui/scripted_prompts.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +133,17 @@ QJsonObject dumpWindow(QWidget& window) {
   return out;
 }
 
+QJsonObject dumpToolVariables(const handover::ToolState& tool) {
+  const QJsonValue mirror =
+      tool.mirrorBottomX ? QJsonValue(*tool.mirrorBottomX) : QJsonValue(QJsonValue::Null);
+  return {{QStringLiteral("ConversionSkipFlag"),
+           tool.conversionSkipped() ? QStringLiteral("ON") : QString()},
+          {QStringLiteral("PrefixDigitCount"), tool.prefixDigitCount},
+          {QStringLiteral("PartCount"), tool.partCount},
+          {QStringLiteral("LastRow"), tool.lastRow},
+          {QStringLiteral("MirrorBottomX"), mirror}};
+}
+
 QJsonObject dumpFiles(const QString& folder) {
   QJsonObject files;
   const QDir root(folder);
@@ -138,7 +151,14 @@ QJsonObject dumpFiles(const QString& folder) {
   while (it.hasNext()) {
     const QString path = it.next();
     try {
-      files[root.relativeFilePath(path)] = readTextFile(path).text;
+      const TextFile file = readTextFile(path);
+      // A file that is no text (a saved workbook) shows its size, not its bytes as characters.
+      if (file.hadInvalidBytes || file.text.contains(QChar(u'\0'))) {
+        files[root.relativeFilePath(path)] =
+            QJsonObject{{QStringLiteral("bytes"), static_cast<double>(QFileInfo(path).size())}};
+      } else {
+        files[root.relativeFilePath(path)] = file.text;
+      }
     } catch (const FileError&) {
       files[root.relativeFilePath(path)] = QJsonValue(QJsonValue::Null);
     }

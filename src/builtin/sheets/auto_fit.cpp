@@ -35,8 +35,8 @@ char32_t nextCodePoint(QStringView text, qsizetype& i) {
 }
 
 // How many standard digits one character takes. The fonts that stand in for the standard one
-// draw m and W half as wide again as a digit and i or l at half a digit; counting every letter as
-// one digit left bold headers cut ("Comment" in its own fitted column).
+// draw m and W half as wide again as a digit; counting them as one digit, and bold letters as
+// regular ones, left bold headers cut ("Comment" in its own fitted column).
 double characterUnits(char32_t c) {
   if (isWide(c)) return 2;
   switch (c) {
@@ -45,18 +45,6 @@ double characterUnits(char32_t c) {
     case u'M':
     case u'W':
       return 1.5;
-    case u'i':
-    case u'j':
-    case u'l':
-    case u'I':
-    case u'.':
-    case u',':
-    case u':':
-    case u';':
-    case u'!':
-    case u'|':
-    case u'\'':
-      return 0.5;
     default:
       return 1;
   }

@@ -9,8 +9,8 @@
 #include "builtin/sheets/region_rules.h"
 #include "builtin/sheets/sheets_format_parts.h"
 #include "builtin/sheets/sheets_worksheet.h"
-#include "builtin/sheets/typed_entry.h"
 #include "common/fraction_number.h"
+#include "common/typed_entry.h"
 
 #include <algorithm>
 
