@@ -10,14 +10,11 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "command/spreadsheet_attachment.h"
 #include "common/cell_text.h"
-#include "common/typed_entry.h"
 #include "convert/change_report_order.h"
 #include "convert/classified_bom_report.h"
-#include "convert/value_rule.h"
+#include "convert/part_list_normalisation.h"
 #include "handover/raw_part_list.h"
 #include "handover/report_sheets.h"
-
-#include <QHash>
 
 #include <algorithm>
 
@@ -34,70 +31,12 @@ namespace {
 constexpr int kChangeHeaderFill = 9478398;  // RGB(254, 160, 144)
 constexpr int kReportColumns = 10;          // "No." to "Sort2"
 
-const QString kYes = QStringLiteral("YES");
-
 Value textOrEmpty(const QString& text) { return text.isEmpty() ? Value() : Value(text); }
 
-// The used range from A1, so that the columns of the table are the sheet's columns.
-ValueTable readPartList(sheets::Worksheet& list) {
-  const std::shared_ptr<sheets::Range> used = list.usedRange();
-  const int lastRow = used->row() + used->rows()->count() - 1;
-  const int lastColumn = used->column() + used->columns()->count() - 1;
-  return list.range(QStringLiteral("A1"))->resize(lastRow, lastColumn)->valueTable();
-}
-
-// The rule sees the designator only through the letters it contains and begins with; digit
-// runs can stand for each other, so rows of equal values and footprints of one kind of part
-// share one result.
-QString designatorShape(const QString& designator) {
-  QString shape;
-  shape.reserve(designator.size());
-  for (QChar c : designator.toUpper()) {
-    const bool digit = c >= u'0' && c <= u'9';
-    if (!digit || shape.isEmpty() || shape.back() != u'0') shape += digit ? QChar(u'0') : c;
-  }
-  return shape;
-}
-
-void normaliseRows(command::CommandContext& ctx, ValueTable& table, const ValueTable& asRead) {
-  const bool rewrite = ctx.settings.text(Setting::ConvertPartAttribute) == QStringLiteral("是");
-  QHash<QString, ValueRuleResult> results;
-  const QChar unit(u'\x1f');
-  for (int r = 2; r <= table.rows(); ++r) {
-    for (int c = change::ValueChanged; c <= kReportColumns; ++c) table.at(r, c) = Value();
-    const ValueRuleRow row{table.at(r, part::Value), table.at(r, part::Footprint),
-                           table.at(r, part::Designator), asRead.at(r, part::Value),
-                           asRead.at(r, part::Footprint)};
-    const QString key = cellText(row.value) + unit + cellText(row.footprint) + unit +
-                        designatorShape(cellText(row.designator)) + unit + cellText(row.readValue) +
-                        unit + cellText(row.readFootprint);
-    auto found = results.find(key);
-    if (found == results.end()) found = results.insert(key, applyValueRule(row, rewrite));
-    const ValueRuleResult& result = *found;
-    if (result.value) table.at(r, part::Value) = Value(*result.value);
-    table.at(r, part::Footprint) = textOrEmpty(result.footprint);
-    if (result.valueChanged) table.at(r, change::ValueChanged) = Value(kYes);
-    if (result.footprintChanged) table.at(r, change::FootprintChanged) = Value(kYes);
-    table.at(r, change::Sort1) = textOrEmpty(result.sort1);
-    table.at(r, change::Sort2) = textOrEmpty(result.sort2);
-  }
-}
-
-// The key cells of rows 2 to LastRow as the sheet will hold them: texts in the text-formatted
-// columns as they are, the sort keys typed as their columns' formats type them.
-ChangeReportKeys sortKeysOf(const ValueTable& table, int lastRow) {
-  ChangeReportKeys keys;
-  const auto cell = [&](int r, int c) { return r <= table.rows() ? table.at(r, c) : Value(); };
-  for (int r = 2; r <= lastRow; ++r) {
-    keys.designators.push_back(cell(r, part::Designator));
-    keys.footprints.push_back(cell(r, part::Footprint));
-    keys.sort1.push_back(typedEntry(Value(cellText(cell(r, change::Sort1))), false));
-    // Sort2 stands in the fraction-formatted column J, where a power such as 1/10 is a number.
-    keys.sort2.push_back(typedEntry(Value(cellText(cell(r, change::Sort2))), false, true));
-    keys.values.push_back(cell(r, part::Value));
-  }
-  return keys;
-}
+constexpr MarkColumns kMarks{.valueChanged = change::ValueChanged,
+                             .footprintChanged = change::FootprintChanged,
+                             .sort1 = change::Sort1,
+                             .sort2 = change::Sort2};
 
 // The "Change Report" on sheet 3: the converted list in its final order, written as one block.
 // The designator order and the value order are the sheet sorts of the list, done in memory;
@@ -109,7 +48,7 @@ void writeChangeReport(sheets::Worksheet& sheet, const ValueTable& table, int la
   sheet.columns(QStringLiteral("J"))->setNumberFormatLocal(QStringLiteral("# ?/?"));
 
   const std::vector<std::size_t> order =
-      changeReportOrder(sortKeysOf(table, lastRow), byDesignator && lastRow >= 2);
+      changeReportOrder(changeReportKeys(table, lastRow, kMarks), byDesignator && lastRow >= 2);
   ValueTable block(std::max({table.rows(), lastRow, 1}), kReportColumns);
   const char* titles[] = {"No.",       "Value",    "PartDecal", "Qty",   "RefDes",
                           "Part Type", "V-Change", "D-Change",  "Sort1", "Sort2"};
@@ -191,7 +130,9 @@ void 转换(command::CommandContext& ctx, handover::ToolState& tool) {
   tool.partTable = readPartList(*list);
   ValueTable& table = tool.partTable;
   const ValueTable asRead = table;
-  normaliseRows(ctx, table, asRead);
+  normalisePartList(table, asRead,
+                    ctx.settings.text(Setting::ConvertPartAttribute) == QStringLiteral("是"),
+                    kMarks, true);
 
   const std::shared_ptr<sheets::Worksheet> changeReport =
       handover::reportSheet(app, handover::report_sheet::ChangeReport);

@@ -1,4 +1,4 @@
-#include "builtin/sheets/sheets_worksheet.h"
+#include "builtin/sheets/objects/sheets_worksheet.h"
 #include "engine_fixture.h"
 
 namespace partwright::builtin::sheets {
@@ -106,6 +106,14 @@ TEST_F(Structure, ColumnsInsertAndDelete) {
   EXPECT_DOUBLE_EQ(ws->columns(2)->columnWidth(), 20);  // from the column to the left
   ws->columns("A:B")->deleteCells();
   EXPECT_EQ(at("A1"), Value("b"));
+}
+
+// A height reaches every row of the range, up to the sheet's own last row.
+TEST_F(Structure, RowHeightCoversTheWholeSheet) {
+  ws->range("A1:A1048576")->setRowHeight(21);
+  EXPECT_DOUBLE_EQ(ws->rows(1048576)->rowHeight(), 21);
+  EXPECT_DOUBLE_EQ(ws->rows(65537)->rowHeight(), 21);
+  EXPECT_EQ(errorOf([&] { ws->rows("2:3")->setRowHeight(410); }), 1004);
 }
 
 TEST_F(Structure, ClearAndClearContents) {
