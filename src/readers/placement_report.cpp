@@ -1,6 +1,6 @@
 #include "readers/placement_report.h"
 
-#include "common/number_to_text.h"
+#include "common/cell_text.h"
 
 #include <QStringList>
 
@@ -23,20 +23,6 @@ const std::array<QString, kColumns>& columnNames() {
       QStringLiteral("X"),    QStringLiteral("Y"),      QStringLiteral("SMD"),
       QStringLiteral("Glued")};
   return names;
-}
-
-QString cellText(const Value& cell) {
-  switch (cell.type()) {
-    case Value::Type::Text:
-      return cell.text();
-    case Value::Type::Number:
-      return numberToText(cell.number());
-    case Value::Type::Bool:
-      return cell.boolean() ? QStringLiteral("True") : QStringLiteral("False");
-    case Value::Type::Empty:
-      break;
-  }
-  return {};
 }
 
 // One fixed-width line: a cell longer than the column is followed by no blank at all.
