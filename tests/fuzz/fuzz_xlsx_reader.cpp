@@ -6,8 +6,8 @@
 // stream itself, so that a few bytes can inflate to a bomb and the bounds on expansion are tried.
 
 #include "automation/automation_error.h"
-#include "builtin/sheets/workbook_model.h"
-#include "builtin/sheets/xlsx_reader.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/files/xlsx_reader.h"
 
 #include <QByteArray>
 #include <QString>
