@@ -5,9 +5,9 @@
 // the program must treat as untrusted too.
 
 #include "automation/automation_error.h"
-#include "builtin/sheets/workbook_model.h"
-#include "builtin/sheets/xls_cell_stream.h"
-#include "builtin/sheets/xls_reader.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/files/xls_cell_stream.h"
+#include "builtin/sheets/files/xls_reader.h"
 
 #include <QByteArray>
 #include <QFile>

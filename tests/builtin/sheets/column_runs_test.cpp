@@ -1,4 +1,4 @@
-#include "builtin/sheets/column_runs.h"
+#include "builtin/sheets/files/column_runs.h"
 
 #include <gtest/gtest.h>
 
