@@ -114,6 +114,24 @@ TEST_F(PartReportTest, SplitBlocksNumberOnAndCarryTheirHeaderFills) {
   EXPECT_EQ(sheet(1)->columns(QStringLiteral("G"))->columnWidth(), 30);
 }
 
+TEST_F(PartReportTest, EmptyFirstPassLeavesTheSecondBlockUnderTheHeaderRow) {
+  startLayout({{"J1", "HDR", "HDR2", 1, false}, {"SW1", "KEY", "SW6", 1, false}});
+  run(GroupingMode::smdFlag(), {Answer::Yes, Answer::Yes});
+
+  const std::vector<std::string> expected = {
+      " Part Report (BaseOption) for board.pcb on 2026-03-01 09:30:00||||||",
+      "Index|Part ID|Description|Value|Decal|QTY|Name",
+      "DIP Part|||||2|",
+      "Connectors|||||1|",
+      "1||HDR|HDR|HDR2|1|J1",
+      "Switchs|||||1|",
+      "2||KEY|KEY|SW6|1|SW1",
+      "||||||",
+      " Design Part Count: 2||||||",
+  };
+  EXPECT_EQ(reportRows(9), expected);
+}
+
 TEST_F(PartReportTest, EqualLayerKeysGiveOneBlock) {
   startLayout({{"R1", "10K", "R0603", 1}, {"U1", "LM358", "SO8", 2}}, QStringLiteral("b.pcb"), {},
               {QJsonObject{{"number", 1}, {"name", "Top"}, {"type", 1}},
