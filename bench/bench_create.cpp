@@ -7,6 +7,7 @@
 // the cost per part grows no faster than n log n from each size to the next; while saving, the
 // process holds at most twice the memory the workbook itself holds.
 
+#include "../tests/common/map_settings.h"
 #include "app/create_command.h"
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/application.h"
@@ -18,11 +19,10 @@
 #include "builtin/sheets/sheet_model.h"
 #include "builtin/sheets/sheets_application.h"
 #include "builtin/sheets/workbook_model.h"
-#include "common/map_settings.h"
+#include "command/command_context.h"
 #include "common/settings.h"
-#include "ui/command_context.h"
+#include "handover/tool_state.h"
 #include "ui/scripted_prompts.h"
-#include "ui/tool_state.h"
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -398,16 +398,17 @@ CreateRun timeCreate(const QString& netlist, const QString& output, FinishedWork
   prompts.queueInput(QString());
   MapSettings settings;
   settings.values[Setting::ConvertPartAttribute] = QStringLiteral("是");
-  ui::ToolState tool;
+  handover::ToolState tool;
   builtin::BuiltinDesktop desktop(builtin::builtinFactories(prompts));
-  ui::CommandContext ctx{desktop, prompts, settings, tool, QStringLiteral("Protel99se")};
+  command::CommandContext ctx{desktop, prompts, settings};
+  tool.source = QStringLiteral("Protel99se");
   // The program is running before the command, as when the user started it.
   desktop.createSpreadsheet(QStringLiteral("Excel.Application"));
   CreateRun run;
   const long before = residentKilobytes();
 
   auto start = std::chrono::steady_clock::now();
-  app::createCommand(ctx);
+  app::createCommand(ctx, tool);
   run.seconds = secondsSince(start);
 
   const long holding = residentKilobytes();

@@ -5,13 +5,13 @@
 
 namespace partwright::app {
 
-void createCommand(ui::CommandContext& ctx) {
-  ctx.tool.conversionSkipFlag.clear();
-  if (!readers::dispatchCreateReader(ctx)) {
+void createCommand(command::CommandContext& ctx, handover::ToolState& tool) {
+  tool.allowConversion();
+  if (!readers::dispatchCreateReader(ctx, tool)) {
     ctx.prompts.inform(QStringLiteral("请选择对应软件"));
     return;
   }
-  if (ctx.tool.conversionSkipFlag != QLatin1String("ON")) convert::转换(ctx);
+  if (!tool.conversionSkipped()) convert::转换(ctx, tool);
 }
 
 }  // namespace partwright::app

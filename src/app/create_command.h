@@ -1,10 +1,11 @@
 #pragma once
 
-#include "ui/command_context.h"
+#include "command/command_context.h"
+#include "handover/tool_state.h"
 
 namespace partwright::app {
 
 // "Create": runs the reader the source text names, then the conversion unless the reader gave up.
-void createCommand(ui::CommandContext& ctx);
+void createCommand(command::CommandContext& ctx, handover::ToolState& tool);
 
 }  // namespace partwright::app

@@ -1,11 +1,17 @@
 #include "app/program.h"
 
 #include "app/create_command.h"
+#include "app/format_bom_command.h"
 #include "app/settings_file.h"
 #include "common/program_paths.h"
+#include "compare/add_value_command.h"
+#include "compare/compare_command.h"
+#include "compare/modify_command.h"
+#include "compare/protel_netlist_tools.h"
 #include "ui/show_in_front.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace partwright::app {
@@ -39,30 +45,47 @@ void Program::start() { tool_->load(); }
 ToolCommands Program::toolCommands() {
   const auto nothingYet = [] {};
   ToolCommands commands;
-  commands.create = [this] { runCommand([](ui::CommandContext& ctx) { createCommand(ctx); }); };
+  commands.create = [this] { runToolCommand(createCommand); };
   commands.settings = [this] { runner_.run([this] { settingsWindow().showWindow(); }); };
   // The windows these open and the commands they start are not part of the program yet; the
   // main window stays visible so that the user is never left without a window.
   commands.bom = nothingYet;
   commands.helper = nothingYet;
   commands.rename = nothingYet;
-  commands.compare = nothingYet;
-  commands.addValue = nothingYet;
-  commands.modify = nothingYet;
-  commands.command4 = nothingYet;
-  commands.formatBom = nothingYet;
+  commands.compare = [this] { runToolCommand(compare::compareCommand); };
+  commands.addValue = [this] { runToolCommand(compare::addValueCommand); };
+  commands.modify = [this] { runToolCommand(compare::modifyCommand); };
+  // Dispatched on the caption the button shows when clicked.
+  commands.command4 = [this] {
+    runToolCommand([this](command::CommandContext& ctx, handover::ToolState& tool) {
+      compare::protelNetlistTool(ctx, tool, tool_->Command4->text());
+    });
+  };
+  commands.formatBom = [this] {
+    runToolCommand([this](command::CommandContext& ctx, handover::ToolState& tool) {
+      formatBomCommand(ctx, tool, programStatusText());
+    });
+  };
   commands.close = [this] { endProgram(); };
   return commands;
 }
 
-void Program::runCommand(const std::function<void(ui::CommandContext&)>& command) {
+// The program's status text shows in the main window's title: the window is there whenever a
+// command runs, and a title needs no room in the fixed layout.
+partreport::ProgramStatusText Program::programStatusText() {
+  return [this](const QString& text) {
+    tool_->setWindowTitle(text.isEmpty() ? QStringLiteral("Partwright")
+                                         : QStringLiteral("Partwright - ") + text);
+  };
+}
+
+void Program::runToolCommand(
+    const std::function<void(command::CommandContext&, handover::ToolState&)>& command) {
   runner_.run([this, &command] {
-    ui::CommandContext ctx{.desktop = desktop_,
-                           .prompts = prompts_,
-                           .settings = settings_,
-                           .tool = toolState_,
-                           .source = tool_->Combo1->currentText()};
-    command(ctx);
+    command::CommandContext ctx{.desktop = desktop_, .prompts = prompts_, .settings = settings_};
+    handover::ToolState& state = tool_->state();
+    state.source = tool_->Combo1->currentText();
+    command(ctx, state);
   });
 }
 
@@ -74,7 +97,7 @@ void Program::endProgram() {
   tool_->Timer1->stop();
   tool_->close();
   // The references to the outside programs are given up; the programs themselves run on.
-  toolState_.spreadsheetApp.reset();
+  tool_->state().spreadsheetApp.reset();
   if (onEnd_) onEnd_();
 }
 

@@ -2,9 +2,10 @@
 
 #include "app/settings_window.h"
 #include "app/tool_window.h"
-#include "ui/command_context.h"
+#include "command/command_context.h"
+#include "handover/tool_state.h"
+#include "partreport/build_part_report.h"
 #include "ui/command_runner.h"
-#include "ui/tool_state.h"
 
 #include <QString>
 #include <QWidget>
@@ -39,7 +40,7 @@ class Program {
   设置& settingsWindow();
   设置* settingsWindowIfCreated() const { return settingsWindow_.get(); }
   const Settings& settings() const { return settings_; }
-  ui::ToolState& toolState() { return toolState_; }
+  handover::ToolState& toolState() { return tool_->state(); }
   ui::CommandRunner& runner() { return runner_; }
 
   bool ended() const { return ended_; }
@@ -51,14 +52,15 @@ class Program {
 
  private:
   ToolCommands toolCommands();
-  void runCommand(const std::function<void(ui::CommandContext&)>& command);
+  void runToolCommand(
+      const std::function<void(command::CommandContext&, handover::ToolState&)>& command);
+  partreport::ProgramStatusText programStatusText();
 
   automation::Desktop& desktop_;
   ui::Prompts& prompts_;
   std::function<void()> onEnd_;
   ui::CommandRunner runner_;
   SettingsLink settings_;
-  ui::ToolState toolState_;
   std::unique_ptr<设置> settingsWindow_;
   std::unique_ptr<Tool> tool_;
   bool ended_ = false;

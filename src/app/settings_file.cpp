@@ -1,8 +1,7 @@
 #include "app/settings_file.h"
 
-#include "common/map_settings.h"
-
 #include "common/file_error.h"
+#include "common/settings.h"
 #include "common/split_lines.h"
 #include "common/text_codec.h"
 #include "common/write_text_file_atomically.h"
@@ -43,15 +42,34 @@ QByteArray settingsBytes(const SettingsValues& values) {
   return bytes;
 }
 
-SettingsValues loadSettingsFile(const QString& path) {
-  // Only a missing file is created: an existing one that cannot be read is left untouched.
-  if (!QFileInfo::exists(path)) {
-    QString ignored;
-    saveSettingsFile(path, defaultSettings(), &ignored);
+SettingsValues loadSettingsFile(const QString& path, QString* problem) {
+  const auto useDefaults = [&](const QString& message) {
+    if (problem != nullptr) *problem = message;
+    return defaultSettings();
+  };
+  if (problem != nullptr) problem->clear();
+  const QFileInfo info(path);
+  // Only a missing file is created: an existing one that cannot be read is left untouched. The
+  // write is atomic, so a failed one leaves no empty file for the next start to read.
+  if (!info.exists() && !info.isSymLink()) {
+    QString error;
+    if (!saveSettingsFile(path, defaultSettings(), &error)) {
+      return useDefaults(QStringLiteral("无法创建设置文件 %1\n%2").arg(path, error));
+    }
+  }
+  if (QFileInfo(path).isDir()) {
+    return useDefaults(
+        QStringLiteral("无法读取设置文件 %1\n%1: it is a folder, not a file").arg(path));
   }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return SettingsValues{};
-  return parseSettings(file.readAll());
+  if (!file.open(QIODevice::ReadOnly)) {
+    return useDefaults(QStringLiteral("无法读取设置文件 %1\n%1: %2").arg(path, file.errorString()));
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    return useDefaults(QStringLiteral("无法读取设置文件 %1\n%1: %2").arg(path, file.errorString()));
+  }
+  return parseSettings(bytes);
 }
 
 bool saveSettingsFile(const QString& path, const SettingsValues& values, QString* error) {

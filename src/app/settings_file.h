@@ -22,8 +22,10 @@ SettingsValues parseSettings(const QByteArray& bytes);
 QByteArray settingsBytes(const SettingsValues& values);
 
 // Reads the file; creates it with the defaults first when it does not exist. A file that can be
-// neither read nor created gives six empty texts.
-SettingsValues loadSettingsFile(const QString& path);
+// neither read nor created (a folder, unreadable, in a folder that cannot be made) gives the
+// defaults, and PROBLEM, when given, says what is wrong ("无法读取设置文件 PATH" or
+// "无法创建设置文件 PATH" and the reason); it is empty after a clean load.
+SettingsValues loadSettingsFile(const QString& path, QString* problem = nullptr);
 
 // Replaces the file through a temporary file renamed over it, so a failure leaves the old file
 // whole. On failure returns false and sets ERROR.

@@ -1,6 +1,7 @@
 #include "app/settings_window.h"
 
-#include "app/twips.h"
+#include "app/place_in_twips.h"
+#include "common/twips.h"
 #include "ui/command_runner.h"
 #include "ui/plain_combo_box.h"
 #include "ui/prompts.h"
@@ -75,7 +76,7 @@ QStringList attributeEntries() {
       hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("设置"));
   setWindowTitle(QStringLiteral("设置"));
-  setFixedSize(pixelsFromTwips(kClientArea.width), pixelsFromTwips(kClientArea.height));
+  setFixedSize(twipsToWholePixels(kClientArea.width), twipsToWholePixels(kClientArea.height));
   build();
   load();
 }
@@ -112,7 +113,13 @@ void 设置::build() {
 }
 
 void 设置::load() {
-  const SettingsValues values = loadSettingsFile(filePath_);
+  QString problem;
+  const SettingsValues values = loadSettingsFile(filePath_, &problem);
+  // The defaults stay in force, so the commands still work; the user learns why the saved
+  // settings are not.
+  if (!problem.isEmpty()) {
+    prompts_.message({.text = problem, .buttons = ui::Buttons::OK, .icon = ui::Icon::Exclamation});
+  }
   Combo1->setEditText(values[0]);
   Combo2->setEditText(values[1]);
   Text1->setText(values[2]);

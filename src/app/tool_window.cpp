@@ -1,6 +1,7 @@
 #include "app/tool_window.h"
 
-#include "app/twips.h"
+#include "app/place_in_twips.h"
+#include "common/twips.h"
 #include "ui/plain_combo_box.h"
 #include "ui/show_in_front.h"
 
@@ -81,7 +82,7 @@ Tool::Tool(ToolCommands commands, QWidget* parent)
       commands_(std::move(commands)) {
   setObjectName(QStringLiteral("Tool"));
   setWindowTitle(QStringLiteral("Partwright"));
-  setFixedSize(pixelsFromTwips(kClientArea.width), pixelsFromTwips(kClientArea.height));
+  setFixedSize(twipsToWholePixels(kClientArea.width), twipsToWholePixels(kClientArea.height));
   build();
   connectCommands();
 }
@@ -159,7 +160,7 @@ void Tool::setPlaceTwips(float left, float top) {
 
 void Tool::movePixelsFromTwips() {
   placedFromTwips_ = true;
-  move(pixelsFromTwips(left_), pixelsFromTwips(top_));
+  move(twipsToWholePixels(left_), twipsToWholePixels(top_));
   placedFromTwips_ = false;
 }
 
@@ -193,9 +194,9 @@ DockInput Tool::dockInput() const {
   in.rectBottom = outer.top() + outer.height();
   in.left = left_;
   in.top = top_;
-  in.width = twipsFromPixels(outer.width());
-  in.height = twipsFromPixels(outer.height());
-  in.screenWidth = screen ? twipsFromPixels(screen->geometry().width()) : 0.0f;
+  in.width = pixelsToTwips(outer.width());
+  in.height = pixelsToTwips(outer.height());
+  in.screenWidth = screen ? pixelsToTwips(screen->geometry().width()) : 0.0f;
   return in;
 }
 
@@ -213,9 +214,9 @@ void Tool::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // A move the twips state did not ask for (the user dragged the window, or the window manager
   // placed it) becomes the new state.
-  if (!placedFromTwips_ && pos() != QPoint(pixelsFromTwips(left_), pixelsFromTwips(top_))) {
-    left_ = twipsFromPixels(pos().x());
-    top_ = twipsFromPixels(pos().y());
+  if (!placedFromTwips_ && pos() != QPoint(twipsToWholePixels(left_), twipsToWholePixels(top_))) {
+    left_ = pixelsToTwips(pos().x());
+    top_ = pixelsToTwips(pos().y());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/edge_dock.h"
+#include "handover/tool_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,9 @@ class Tool final : public QWidget {
   // window but leaves the stacking order alone.
   static bool mayComeToFront();
 
+  // The window variables the commands of Tool hand each other.
+  handover::ToolState& state() { return state_; }
+
   QGroupBox* Frame1;
   QGroupBox* Frame2;
   QGroupBox* Frame3;
@@ -83,6 +87,7 @@ class Tool final : public QWidget {
   void movePixelsFromTwips();
 
   ToolCommands commands_;
+  handover::ToolState state_;
   float left_ = 0;
   float top_ = 0;
   bool placedFromTwips_ = false;  // the last move came from the twips state, not the user

@@ -11,6 +11,7 @@ enum class ErrorCode : int {
   ObjectNotSet = 91,
   NoSuchItem = 9,
   NotRunning = 429,
+  NotSupported = 438,  // the object has no such property or method
   Refused = 1004,
 };
 

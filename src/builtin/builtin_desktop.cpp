@@ -20,19 +20,6 @@ bool BuiltinDesktop::isSpreadsheetClass(const QString& className) {
          automation::sameClassName(className, automation::wpsClassName());
 }
 
-std::optional<PadsKind> BuiltinDesktop::padsKindOf(const QString& className) {
-  if (automation::sameClassName(className, automation::padsLogicClassName())) {
-    return PadsKind::Logic;
-  }
-  if (automation::sameClassName(className, automation::padsLayoutClassName())) {
-    return PadsKind::Layout;
-  }
-  if (automation::sameClassName(className, automation::padsRouterClassName())) {
-    return PadsKind::Router;
-  }
-  return std::nullopt;
-}
-
 std::shared_ptr<automation::sheets::Application> BuiltinDesktop::getSpreadsheet(
     const QString& className) {
   if (!isSpreadsheetClass(className) || !spreadsheet_) throwNotRunning(className);
@@ -50,7 +37,7 @@ std::shared_ptr<automation::sheets::Application> BuiltinDesktop::createSpreadshe
 }
 
 std::shared_ptr<automation::pads::Application> BuiltinDesktop::getPads(const QString& className) {
-  const std::optional<PadsKind> kind = padsKindOf(className);
+  const std::optional<automation::PadsProgram> kind = automation::padsProgramOf(className);
   if (!kind) throwNotRunning(className);
   auto app = runningPads(*kind);
   if (!app) throwNotRunning(className);
@@ -59,7 +46,7 @@ std::shared_ptr<automation::pads::Application> BuiltinDesktop::getPads(const QSt
 
 std::shared_ptr<automation::pads::Application> BuiltinDesktop::createPads(
     const QString& className) {
-  const std::optional<PadsKind> kind = padsKindOf(className);
+  const std::optional<automation::PadsProgram> kind = automation::padsProgramOf(className);
   if (!kind || !factories_.pads) throwNotRunning(className);
   auto app = factories_.pads(*kind);
   if (!app) throwNotRunning(className);
@@ -76,12 +63,13 @@ void BuiltinDesktop::setRunningSpreadsheet(std::shared_ptr<automation::sheets::A
   spreadsheet_ = std::move(app);
 }
 
-void BuiltinDesktop::setRunningPads(PadsKind kind,
+void BuiltinDesktop::setRunningPads(automation::PadsProgram kind,
                                     std::shared_ptr<automation::pads::Application> app) {
   pads_[kind] = std::move(app);
 }
 
-std::shared_ptr<automation::pads::Application> BuiltinDesktop::runningPads(PadsKind kind) const {
+std::shared_ptr<automation::pads::Application> BuiltinDesktop::runningPads(
+    automation::PadsProgram kind) const {
   const auto found = pads_.find(kind);
   return found == pads_.end() ? nullptr : found->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/desktop.h"
+#include "automation/pads_program.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,9 +13,6 @@
 
 namespace partwright::builtin {
 
-// The three PADS programs the registry knows.
-enum class PadsKind { Logic, Layout, Router };
-
 // The registry of outside programs on this platform: every class name resolves to a built-in
 // program. A program "runs" once it was started, by a create* call or by placing a running
 // instance (a scripted session's start step); the get* calls find only running programs.
@@ -23,7 +21,7 @@ class BuiltinDesktop final : public automation::Desktop {
   // How each program is started; tests plug in doubles.
   struct Factories {
     std::function<std::shared_ptr<automation::sheets::Application>()> spreadsheet;
-    std::function<std::shared_ptr<automation::pads::Application>(PadsKind)> pads;
+    std::function<std::shared_ptr<automation::pads::Application>(automation::PadsProgram)> pads;
     std::function<void(const QString& path)> textViewer;
   };
 
@@ -32,7 +30,6 @@ class BuiltinDesktop final : public automation::Desktop {
   // Both spreadsheet class names ("Excel.Application", "ET.Application") name the one built-in
   // spreadsheet program.
   static bool isSpreadsheetClass(const QString& className);
-  static std::optional<PadsKind> padsKindOf(const QString& className);
 
   std::shared_ptr<automation::sheets::Application> getSpreadsheet(
       const QString& className) override;
@@ -44,19 +41,20 @@ class BuiltinDesktop final : public automation::Desktop {
 
   // Makes APP the running instance, as if the user had started it before.
   void setRunningSpreadsheet(std::shared_ptr<automation::sheets::Application> app);
-  void setRunningPads(PadsKind kind, std::shared_ptr<automation::pads::Application> app);
+  void setRunningPads(automation::PadsProgram kind,
+                      std::shared_ptr<automation::pads::Application> app);
 
   const std::shared_ptr<automation::sheets::Application>& runningSpreadsheet() const {
     return spreadsheet_;
   }
-  std::shared_ptr<automation::pads::Application> runningPads(PadsKind kind) const;
+  std::shared_ptr<automation::pads::Application> runningPads(automation::PadsProgram kind) const;
   // The files shown in the text viewer, in order.
   const QStringList& viewerFiles() const { return viewerFiles_; }
 
  private:
   Factories factories_;
   std::shared_ptr<automation::sheets::Application> spreadsheet_;
-  std::map<PadsKind, std::shared_ptr<automation::pads::Application>> pads_;
+  std::map<automation::PadsProgram, std::shared_ptr<automation::pads::Application>> pads_;
   QStringList viewerFiles_;
 };
 

@@ -6,25 +6,6 @@
 
 namespace partwright::builtin {
 
-namespace {
-
-pads::PadsProgramKind padsProgramKind(PadsKind kind) {
-  switch (kind) {
-    case PadsKind::Logic:
-      return pads::PadsProgramKind::Logic;
-    case PadsKind::Layout:
-      return pads::PadsProgramKind::Layout;
-    case PadsKind::Router:
-      return pads::PadsProgramKind::Router;
-  }
-  return pads::PadsProgramKind::Logic;
-}
-
-}  // namespace
-
-bool hasBuiltinSpreadsheet() { return true; }
-bool hasBuiltinPads() { return true; }
-
 std::shared_ptr<automation::sheets::Application> startBuiltinSpreadsheet(ui::Prompts& prompts) {
   return sheets::startSheetsProgram(prompts);
 }
@@ -37,8 +18,8 @@ std::optional<QJsonArray> dumpBuiltinWorkbooks(automation::sheets::Application& 
   return sheets::dumpWorkbooks(app);
 }
 
-std::shared_ptr<automation::pads::Application> startBuiltinPads(PadsKind kind) {
-  return pads::startPadsProgram(padsProgramKind(kind));
+std::shared_ptr<automation::pads::Application> startBuiltinPads(automation::PadsProgram kind) {
+  return pads::startPadsProgram(kind);
 }
 
 void openBuiltinDesign(automation::pads::Application& app, const QString& path) {
@@ -52,7 +33,7 @@ std::optional<QJsonObject> dumpBuiltinDesign(automation::pads::Application& app)
 BuiltinDesktop::Factories builtinFactories(ui::Prompts& prompts) {
   BuiltinDesktop::Factories factories;
   factories.spreadsheet = [&prompts] { return startBuiltinSpreadsheet(prompts); };
-  factories.pads = [](PadsKind kind) { return startBuiltinPads(kind); };
+  factories.pads = [](automation::PadsProgram kind) { return startBuiltinPads(kind); };
   factories.textViewer = [](const QString& path) { TextViewer::open(path); };
   return factories;
 }

@@ -19,10 +19,6 @@ namespace partwright::builtin {
 // viewer. The spreadsheet asks its own questions (save on close) through PROMPTS.
 BuiltinDesktop::Factories builtinFactories(ui::Prompts& prompts);
 
-// Whether the built-in spreadsheet and PADS programs are part of this build.
-bool hasBuiltinSpreadsheet();
-bool hasBuiltinPads();
-
 // A new instance of the built-in spreadsheet, and the file and dump operations a scripted session
 // needs of it. Failures throw AutomationError.
 std::shared_ptr<automation::sheets::Application> startBuiltinSpreadsheet(ui::Prompts& prompts);
@@ -30,7 +26,7 @@ void openBuiltinWorkbook(automation::sheets::Application& app, const QString& pa
 std::optional<QJsonArray> dumpBuiltinWorkbooks(automation::sheets::Application& app);
 
 // The same for the built-in PADS programs.
-std::shared_ptr<automation::pads::Application> startBuiltinPads(PadsKind kind);
+std::shared_ptr<automation::pads::Application> startBuiltinPads(automation::PadsProgram kind);
 void openBuiltinDesign(automation::pads::Application& app, const QString& path);
 std::optional<QJsonObject> dumpBuiltinDesign(automation::pads::Application& app);
 

@@ -22,14 +22,14 @@ std::optional<Program> programOfOption(const QString& option) {
   return std::nullopt;
 }
 
-PadsKind padsKindOf(Program program) {
+automation::PadsProgram padsKindOf(Program program) {
   switch (program) {
     case Program::Logic:
-      return PadsKind::Logic;
+      return automation::PadsProgram::Logic;
     case Program::Layout:
-      return PadsKind::Layout;
+      return automation::PadsProgram::Layout;
     default:
-      return PadsKind::Router;
+      return automation::PadsProgram::Router;
   }
 }
 
@@ -42,7 +42,7 @@ void startSheets(const StartRequest& request, BuiltinDesktop& desktop, ui::Promp
 }
 
 void startPads(const StartRequest& request, BuiltinDesktop& desktop) {
-  const PadsKind kind = padsKindOf(request.program);
+  const automation::PadsProgram kind = padsKindOf(request.program);
   auto app = startBuiltinPads(kind);
   openBuiltinDesign(*app, request.file);
   app->setVisible(true);

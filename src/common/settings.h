@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace partwright {
 
 // The six settings, in the order of the lines of the settings file.
@@ -14,8 +16,17 @@ enum class Setting {
   SpreadsheetProgram,
 };
 
+inline constexpr std::array kAllSettings{
+    Setting::LogicAttribute,       Setting::LayoutAttribute, Setting::RefDesSeparator,
+    Setting::ConvertPartAttribute, Setting::KeepPartClass,   Setting::SpreadsheetProgram,
+};
+
+// The defaults a new settings file is written with: "Part Type", "Comment", ",", "否", "是",
+// "Excel".
+QString defaultSettingText(Setting setting);
+
 // The live settings: every command reads them at the moment it needs one. The settings window
-// implements this; tests use a plain map.
+// implements this.
 class Settings {
  public:
   virtual ~Settings() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace partwright {
 
 // Window geometry is given in twips; the screen here counts pixels at 96 dots per inch, where
@@ -10,9 +12,8 @@ constexpr double twipsToPixels(double twips) { return twips / kTwipsPerPixel; }
 constexpr double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
 
 // Whole pixels for widget geometry: the nearest pixel, halves away from zero.
-constexpr int twipsToWholePixels(int twips) {
-  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                    : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+inline int twipsToWholePixels(double twips) {
+  return static_cast<int>(std::lround(twipsToPixels(twips)));
 }
 
 }  // namespace partwright

@@ -6,10 +6,10 @@
 
 namespace partwright {
 
-// Writes text to path in the encoding, all or nothing: the bytes go to a temporary file in the
-// same folder, which then replaces the target, so a failure leaves any old file untouched. The
-// text is written as it stands; files the program makes from scratch get CR LF line ends from
-// joinLinesCrLf. Throws FileError naming the path on any failure.
+// Writes text to path in the encoding under AtomicFileWriter's rule: all or nothing, through
+// symbolic links, never over a read-only file. The text is written as it stands; files the program
+// makes from scratch get CR LF line ends from joinLinesCrLf. Throws FileError naming the path on
+// any failure.
 void writeTextFileAtomically(const QString& path, const QString& text,
                              TextEncoding encoding = TextEncoding::Utf8);
 

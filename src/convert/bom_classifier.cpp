@@ -1,9 +1,9 @@
 #include "convert/bom_classifier.h"
 
+#include "common/cell_text.h"
 #include "common/leading_number.h"
 #include "common/round_half_even.h"
 #include "common/wildcard_match.h"
-#include "convert/cell_text.h"
 
 #include <QHash>
 

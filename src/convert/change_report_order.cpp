@@ -1,8 +1,8 @@
 #include "convert/change_report_order.h"
 
+#include "common/cell_text.h"
+#include "common/designator_sort_key.h"
 #include "common/sort_key_column.h"
-#include "convert/cell_text.h"
-#include "convert/designator_sort_key.h"
 
 #include <algorithm>
 #include <climits>

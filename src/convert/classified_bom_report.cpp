@@ -6,14 +6,15 @@
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
 #include "convert/bom_classifier.h"
-#include "convert/component_class_table.h"
-#include "convert/report_sheets.h"
+#include "handover/report_sheets.h"
 
 #include <algorithm>
 
 namespace partwright::convert {
 
 namespace sheets = automation::sheets;
+using handover::columnsToRow;
+using handover::lastFilledRow;
 
 namespace {
 
@@ -80,12 +81,9 @@ ValueTable linesTable(const BomClassBlock& block) {
 
 }  // namespace
 
-void LeiChuli(sheets::Worksheet& report, BomClassifier& classifier, const QString& className,
-              const QStringList& patterns, ReportCursor& cursor) {
-  const std::optional<BomClassBlock> block = classifier.takeClass({className, patterns});
-  if (!block) return;
+void LeiChuli(sheets::Worksheet& report, const BomClassBlock& block, ReportCursor& cursor) {
   const int titleRow = cursor.nextRow;
-  cursor.nextRow = titleRow + 1 + static_cast<int>(block->lines.size());
+  cursor.nextRow = titleRow + 1 + static_cast<int>(block.lines.size());
   const int lastRow = cursor.nextRow - 1;
   if (lastRow > cursor.textRows) {
     const int from = std::max(titleRow, cursor.textRows + 1);
@@ -93,40 +91,44 @@ void LeiChuli(sheets::Worksheet& report, BomClassifier& classifier, const QStrin
     cursor.textRows = lastRow;
   }
   const auto name = report.cells(titleRow, 1);
-  name->setValue(Value(block->name));
+  name->setValue(Value(block.name));
   name->font()->setBold(true);
   report.cells(titleRow, 1)->resize(1, 5)->interior()->setColor(kClassRowFill);
   const auto quantity = report.cells(titleRow, 4);
-  quantity->setValue(Value(block->quantity));
+  quantity->setValue(Value(block.quantity));
   quantity->font()->setBold(true);
-  if (!block->lines.empty()) {
+  if (!block.lines.empty()) {
     report.cells(titleRow + 1, 1)
-        ->resize(static_cast<int>(block->lines.size()), 5)
-        ->setValue(linesTable(*block));
+        ->resize(static_cast<int>(block.lines.size()), 5)
+        ->setValue(linesTable(block));
   }
 }
 
-void 分类统计(ui::CommandContext& ctx) { 分类统计(ctx, TextFormattedBlock{}); }
+void 分类统计(command::CommandContext& ctx, handover::ToolState& tool) {
+  分类统计(ctx, tool, TextFormattedBlock{});
+}
 
-void 分类统计(ui::CommandContext& ctx, TextFormattedBlock alreadyText) {
-  sheets::Application& app = heldSpreadsheet(ctx);
+void 分类统计(command::CommandContext& ctx, handover::ToolState& tool,
+              TextFormattedBlock alreadyText) {
+  sheets::Application& app = handover::heldSpreadsheet(tool.spreadsheetApp);
   app.setDisplayAlerts(false);
 
-  const std::shared_ptr<sheets::Worksheet> list = reportSheet(ctx, 3);
-  BomClassifier classifier(readParts(*list, ctx.tool.lastRow),
-                           ctx.settings.text(Setting::RefDesSeparator));
+  const std::shared_ptr<sheets::Worksheet> list =
+      handover::reportSheet(app, handover::report_sheet::ChangeReport);
+  const std::vector<BomClassBlock> blocks =
+      classifyBom(readParts(*list, tool.lastRow), tool.prefixDigitCount,
+                  ctx.settings.text(Setting::RefDesSeparator));
 
-  const std::shared_ptr<sheets::Worksheet> report = reportSheet(ctx, 1);
+  const std::shared_ptr<sheets::Worksheet> report =
+      handover::reportSheet(app, handover::report_sheet::BomReport);
   report->select();
   writeHeader(*report);
-  setTextBlock(*report, ctx.tool.partCount, ctx.tool.refColumnsPerLine, alreadyText);
+  setTextBlock(*report, tool.partCount, tool.refColumnsPerLine, alreadyText);
 
   // Every row a class writes has its column A filled, so the next free row is known from here.
   ReportCursor cursor{lastFilledRow(*report, 1) + 1,
                       alreadyText.columns >= 5 ? alreadyText.rows : 0};
-  for (const ClassPass& pass : componentClassPasses(ctx.tool.prefixDigitCount)) {
-    LeiChuli(*report, classifier, pass.name, pass.patterns, cursor);
-  }
+  for (const BomClassBlock& block : blocks) LeiChuli(*report, block, cursor);
   app.setDisplayAlerts(true);
 }
 

@@ -8,106 +8,35 @@
 #include "automation/spreadsheet/sheets.h"
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
-#include "convert/cell_text.h"
+#include "command/spreadsheet_attachment.h"
+#include "common/cell_text.h"
 #include "convert/change_report_order.h"
 #include "convert/classified_bom_report.h"
-#include "convert/report_sheets.h"
-#include "convert/typed_general_entry.h"
-#include "convert/value_rule.h"
-#include "ui/spreadsheet_attachment.h"
-
-#include <QHash>
+#include "convert/part_list_normalisation.h"
+#include "handover/raw_part_list.h"
+#include "handover/report_sheets.h"
 
 #include <algorithm>
 
 namespace partwright::convert {
 
 namespace sheets = automation::sheets;
+using handover::columnsToRow;
+using handover::lastFilledRow;
+namespace part = handover::raw_part_column;
+namespace change = handover::change_report_column;
 
 namespace {
 
 constexpr int kChangeHeaderFill = 9478398;  // RGB(254, 160, 144)
 constexpr int kReportColumns = 10;          // "No." to "Sort2"
 
-const QString kYes = QStringLiteral("YES");
-
 Value textOrEmpty(const QString& text) { return text.isEmpty() ? Value() : Value(text); }
 
-// The workbook source hands over the user's own workbook; the reports go into sheets of their
-// own at positions 1 and 3, and the user's other sheets follow them.
-void makeReportSheetsNew(ui::CommandContext& ctx) {
-  const std::shared_ptr<sheets::Workbook> workbook = heldSpreadsheet(ctx).activeWorkbook();
-  const std::shared_ptr<sheets::Sheets> all = workbook->sheets();
-  const std::shared_ptr<sheets::Worksheet> first = all->item(1);
-  const std::shared_ptr<sheets::Worksheet> list = all->item(2);
-  sheets::SheetAddArguments afterList;
-  afterList.after = list;
-  const std::shared_ptr<sheets::Worksheet> changeReport = all->add(afterList);
-  sheets::SheetAddArguments beforeList;
-  beforeList.before = list;
-  all->add(beforeList);
-  first->move(nullptr, changeReport);
-  list->select();
-}
-
-// The used range from A1, so that the columns of the table are the sheet's columns.
-ValueTable readPartList(sheets::Worksheet& list) {
-  const std::shared_ptr<sheets::Range> used = list.usedRange();
-  const int lastRow = used->row() + used->rows()->count() - 1;
-  const int lastColumn = used->column() + used->columns()->count() - 1;
-  return list.range(QStringLiteral("A1"))->resize(lastRow, lastColumn)->valueTable();
-}
-
-// The rule sees the designator only through the letters it contains and begins with; digit
-// runs can stand for each other, so rows of equal values and footprints of one kind of part
-// share one result.
-QString designatorShape(const QString& designator) {
-  QString shape;
-  shape.reserve(designator.size());
-  for (QChar c : designator.toUpper()) {
-    const bool digit = c >= u'0' && c <= u'9';
-    if (!digit || shape.isEmpty() || shape.back() != u'0') shape += digit ? QChar(u'0') : c;
-  }
-  return shape;
-}
-
-void normaliseRows(ui::CommandContext& ctx, ValueTable& table, const ValueTable& asRead) {
-  const bool rewrite = ctx.settings.text(Setting::ConvertPartAttribute) == QStringLiteral("是");
-  QHash<QString, ValueRuleResult> results;
-  const QChar unit(u'\x1f');
-  for (int r = 2; r <= table.rows(); ++r) {
-    for (int c = 7; c <= kReportColumns; ++c) table.at(r, c) = Value();
-    const ValueRuleRow row{table.at(r, 2), table.at(r, 3), table.at(r, 5), asRead.at(r, 2),
-                           asRead.at(r, 3)};
-    const QString key = cellText(row.value) + unit + cellText(row.footprint) + unit +
-                        designatorShape(cellText(row.designator)) + unit + cellText(row.readValue) +
-                        unit + cellText(row.readFootprint);
-    auto found = results.find(key);
-    if (found == results.end()) found = results.insert(key, applyValueRule(row, rewrite));
-    const ValueRuleResult& result = *found;
-    if (result.value) table.at(r, 2) = Value(*result.value);
-    table.at(r, 3) = textOrEmpty(result.footprint);
-    if (result.valueChanged) table.at(r, 7) = Value(kYes);
-    if (result.footprintChanged) table.at(r, 8) = Value(kYes);
-    table.at(r, 9) = textOrEmpty(result.sort1);
-    table.at(r, 10) = textOrEmpty(result.sort2);
-  }
-}
-
-// The key cells of rows 2 to LastRow as the sheet will hold them: texts in the text-formatted
-// columns as they are, the sort keys typed as the General format types them.
-ChangeReportKeys sortKeysOf(const ValueTable& table, int lastRow) {
-  ChangeReportKeys keys;
-  const auto cell = [&](int r, int c) { return r <= table.rows() ? table.at(r, c) : Value(); };
-  for (int r = 2; r <= lastRow; ++r) {
-    keys.designators.push_back(cell(r, 5));
-    keys.footprints.push_back(cell(r, 3));
-    keys.sort1.push_back(typedGeneralEntry(cellText(cell(r, 9))));
-    keys.sort2.push_back(typedGeneralEntry(cellText(cell(r, 10))));
-    keys.values.push_back(cell(r, 2));
-  }
-  return keys;
-}
+constexpr MarkColumns kMarks{.valueChanged = change::ValueChanged,
+                             .footprintChanged = change::FootprintChanged,
+                             .sort1 = change::Sort1,
+                             .sort2 = change::Sort2};
 
 // The "Change Report" on sheet 3: the converted list in its final order, written as one block.
 // The designator order and the value order are the sheet sorts of the list, done in memory;
@@ -119,7 +48,7 @@ void writeChangeReport(sheets::Worksheet& sheet, const ValueTable& table, int la
   sheet.columns(QStringLiteral("J"))->setNumberFormatLocal(QStringLiteral("# ?/?"));
 
   const std::vector<std::size_t> order =
-      changeReportOrder(sortKeysOf(table, lastRow), byDesignator && lastRow >= 2);
+      changeReportOrder(changeReportKeys(table, lastRow, kMarks), byDesignator && lastRow >= 2);
   ValueTable block(std::max({table.rows(), lastRow, 1}), kReportColumns);
   const char* titles[] = {"No.",       "Value",    "PartDecal", "Qty",   "RefDes",
                           "Part Type", "V-Change", "D-Change",  "Sort1", "Sort2"};
@@ -185,57 +114,65 @@ void drawBorders(sheets::Application& app, sheets::Worksheet& report) {
 
 }  // namespace
 
-void 转换(ui::CommandContext& ctx) {
+void 转换(command::CommandContext& ctx, handover::ToolState& tool) {
   // shuchuII attaches afresh and replaces the held object; the run keeps its own for the end.
-  const std::shared_ptr<sheets::Application> keepAlive = ctx.tool.spreadsheetApp;
-  sheets::Application& app = heldSpreadsheet(ctx);
-  const int lastRow = ctx.tool.lastRow;
-  if (ctx.source == QStringLiteral("Excel")) makeReportSheetsNew(ctx);
+  const std::shared_ptr<sheets::Application> keepAlive = tool.spreadsheetApp;
+  sheets::Application& app = handover::heldSpreadsheet(tool.spreadsheetApp);
+  const int lastRow = tool.lastRow;
 
-  const std::shared_ptr<sheets::Worksheet> list = reportSheet(ctx, 2);
+  const std::shared_ptr<sheets::Worksheet> list =
+      handover::reportSheet(app, handover::report_sheet::ListReport);
   const QString savedSortCell1 = cellText(list->range(QStringLiteral("I1"))->value());
   const QString savedSortCell2 = cellText(list->range(QStringLiteral("J1"))->value());
   list->range(QStringLiteral("I1"))->setValue(Value("Sort1"));
   list->range(QStringLiteral("J1"))->setValue(Value("Sort2"));
 
-  ctx.tool.partTable = readPartList(*list);
-  ValueTable& table = ctx.tool.partTable;
+  tool.partTable = readPartList(*list);
+  ValueTable& table = tool.partTable;
   const ValueTable asRead = table;
-  normaliseRows(ctx, table, asRead);
+  normalisePartList(table, asRead,
+                    ctx.settings.text(Setting::ConvertPartAttribute) == QStringLiteral("是"),
+                    kMarks, true);
 
-  const std::shared_ptr<sheets::Worksheet> changeReport = reportSheet(ctx, 3);
+  const std::shared_ptr<sheets::Worksheet> changeReport =
+      handover::reportSheet(app, handover::report_sheet::ChangeReport);
   // The designator order is for every source but "Logic" and "Layout", whose column F keeps
   // the part's attribute.
-  writeChangeReport(*changeReport, table, lastRow, !ctx.source.startsWith(u'L'));
+  writeChangeReport(*changeReport, table, lastRow, !tool.source.startsWith(u'L'));
 
   list->range(QStringLiteral("I1"))->setValue(textOrEmpty(savedSortCell1));
   list->range(QStringLiteral("J1"))->setValue(textOrEmpty(savedSortCell2));
 
-  const std::shared_ptr<sheets::Worksheet> report = reportSheet(ctx, 1);
+  const std::shared_ptr<sheets::Worksheet> report =
+      handover::reportSheet(app, handover::report_sheet::BomReport);
   report->range(columnsToRow(QStringLiteral("A1"), QStringLiteral("E"), lastRow))
       ->setNumberFormatLocal(QStringLiteral("@"));
-  分类统计(ctx, TextFormattedBlock{lastRow, 5});
-  ctx.tool.partTable = ValueTable();
+  分类统计(ctx, tool, TextFormattedBlock{lastRow, 5});
+  tool.partTable = ValueTable();
 
-  report->setName(QStringLiteral("BOM Report"));
-  list->setName(QStringLiteral("List Report"));
-  changeReport->setName(QStringLiteral("Change Report"));
+  report->setName(handover::bomReportName());
+  list->setName(handover::listReportName());
+  changeReport->setName(handover::changeReportName());
   finishBomReport(*report);
   formatLongLists(*report);
-  if (ctx.settings.text(Setting::KeepPartClass) == QStringLiteral("否")) shuchuII(ctx);
+  if (ctx.settings.text(Setting::KeepPartClass) == QStringLiteral("否")) shuchuII(ctx, tool);
 
   app.setEnableEvents(false);
   drawBorders(app, *report);
   app.setScreenUpdating(true);
-  ctx.tool.spreadsheetApp.reset();
+  tool.spreadsheetApp.reset();
 }
 
-void shuchuII(ui::CommandContext& ctx) {
-  if (!ui::attachSpreadsheet(ctx, ui::AttachMode::RunningOnly)) return;
-  const std::shared_ptr<sheets::Worksheet> report = reportSheet(ctx, 1);
+void shuchuII(command::CommandContext& ctx, handover::ToolState& tool) {
+  std::shared_ptr<sheets::Application> app =
+      command::attachSpreadsheet(ctx, command::AttachMode::RunningOnly);
+  if (!app) return;
+  tool.spreadsheetApp = app;
+  const std::shared_ptr<sheets::Worksheet> report =
+      handover::reportSheet(*app, handover::report_sheet::BomReport);
   const int classFill = report->range(QStringLiteral("B2"))->interior()->color();
-  ctx.tool.partCount = lastFilledRow(*report, 1) - 1;
-  for (int r = ctx.tool.partCount; r >= 2; --r) {
+  tool.partCount = lastFilledRow(*report, 1) - 1;
+  for (int r = tool.partCount; r >= 2; --r) {
     if (report->cells(r, 5)->interior()->color() == classFill) report->rows(r)->deleteCells();
   }
 }

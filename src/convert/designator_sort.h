@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/command_context.h"
+#include "command/command_context.h"
+#include "handover/tool_state.h"
 
 namespace partwright::convert {
 
@@ -8,6 +9,6 @@ namespace partwright::convert {
 // designator order: by the designator's sort key, equal keys by the designator text, then by the
 // footprint; rows without a designator last. Column F serves as scratch and is left empty below
 // its header. A step that the spreadsheet refuses is skipped and the next one still runs.
-void ref(ui::CommandContext& ctx);
+void ref(command::CommandContext& ctx, handover::ToolState& tool);
 
 }  // namespace partwright::convert

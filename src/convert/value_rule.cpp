@@ -1,7 +1,7 @@
 #include "convert/value_rule.h"
 
+#include "common/cell_text.h"
 #include "common/number_to_text.h"
-#include "convert/cell_text.h"
 #include "convert/leading_decimal.h"
 #include "convert/value_rule_tables.h"
 

@@ -1,5 +1,9 @@
 #include "readers/create_dispatch.h"
 
+#include "readers/layout_reader.h"
+#include "readers/logic_reader.h"
+#include "readers/workbook_reader.h"
+
 #include <QLatin1StringView>
 
 #include <array>
@@ -8,20 +12,16 @@ namespace partwright::readers {
 
 namespace {
 
-// The PADS and workbook sources have no reader yet: they make no raw part list, so the
-// conversion must not run after them.
-void noReaderYet(ui::CommandContext& ctx) { ctx.tool.conversionSkipFlag = QStringLiteral("ON"); }
-
 struct DispatchEntry {
   QLatin1StringView source;
-  void (*reader)(ui::CommandContext&);
+  void (*reader)(command::CommandContext&, handover::ToolState&);
 };
 
 // Compared exactly and in this order; the first match wins.
 constexpr std::array kDispatch{
-    DispatchEntry{QLatin1StringView("Logic"), &noReaderYet},
-    DispatchEntry{QLatin1StringView("Layout"), &noReaderYet},
-    DispatchEntry{QLatin1StringView("Excel"), &noReaderYet},
+    DispatchEntry{QLatin1StringView("Logic"), &Logic},
+    DispatchEntry{QLatin1StringView("Layout"), &Layout},
+    DispatchEntry{QLatin1StringView("Excel"), &Excel},
     DispatchEntry{QLatin1StringView("Protel99se"), &Protel99se},
     DispatchEntry{QLatin1StringView("Altium Designer"), &Protel99se},
     DispatchEntry{QLatin1StringView("Allegro.dll"), &Allegro},
@@ -34,10 +34,10 @@ constexpr std::array kDispatch{
 
 }  // namespace
 
-bool dispatchCreateReader(ui::CommandContext& ctx) {
+bool dispatchCreateReader(command::CommandContext& ctx, handover::ToolState& tool) {
   for (const DispatchEntry& entry : kDispatch) {
-    if (ctx.source == entry.source) {
-      entry.reader(ctx);
+    if (tool.source == entry.source) {
+      entry.reader(ctx, tool);
       return true;
     }
   }

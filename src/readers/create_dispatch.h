@@ -1,13 +1,14 @@
 #pragma once
 
+#include "command/command_context.h"
+#include "handover/tool_state.h"
 #include "readers/netlist_readers.h"
 #include "readers/prefix_digit_question.h"
-#include "ui/command_context.h"
 
 namespace partwright::readers {
 
 // Runs the Create reader that the source text names; false when none does (the caller shows
-// "请选择对应软件"). Entries for "Logic", "Layout", "Excel" do nothing until their readers exist.
-bool dispatchCreateReader(ui::CommandContext& ctx);
+// "请选择对应软件").
+bool dispatchCreateReader(command::CommandContext& ctx, handover::ToolState& tool);
 
 }  // namespace partwright::readers

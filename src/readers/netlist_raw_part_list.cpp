@@ -9,7 +9,8 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/workbooks.h"
 #include "automation/spreadsheet/worksheet.h"
-#include "readers/skip_failed_step.h"
+#include "command/skip_failed_step.h"
+#include "handover/raw_part_list.h"
 
 namespace partwright::readers {
 
@@ -17,9 +18,6 @@ namespace sheets = automation::sheets;
 
 namespace {
 
-constexpr int kRawPartListSheet = 2;
-// The conversion fills sheets 1 and 3 around the raw list.
-constexpr int kSheetsNeeded = 3;
 constexpr int kHeaderFill = 255 + 256 * 100 + 65536 * 100;  // RGB(255, 100, 100)
 constexpr int kBlack = 0;
 constexpr int kOutlineLineStyle = 9;
@@ -35,7 +33,7 @@ QString blockAddress(const char* firstCell, const char* lastColumn, int lastRow)
 // missing ones are added behind the last.
 void ensureSheets(sheets::Workbook& workbook) {
   const auto list = workbook.sheets();
-  while (list->count() < kSheetsNeeded) {
+  while (list->count() < handover::raw_part_list::SheetsNeeded) {
     sheets::SheetAddArguments behindLast;
     behindLast.after = list->item(list->count());
     list->add(behindLast);
@@ -46,11 +44,11 @@ void ensureSheets(sheets::Workbook& workbook) {
 // send the raw list into whichever workbook the user has open.
 std::shared_ptr<sheets::Worksheet> rawPartListSheet(sheets::Application& app,
                                                     sheets::Workbook& workbook) {
-  skipFailedStep([&] { app.setVisible(true); });
+  command::skipFailedStep([&] { app.setVisible(true); });
   std::shared_ptr<sheets::Worksheet> sheet;
-  skipFailedStep([&] {
+  command::skipFailedStep([&] {
     ensureSheets(workbook);
-    sheet = workbook.sheets()->item(kRawPartListSheet);
+    sheet = workbook.sheets()->item(handover::raw_part_list::Sheet);
   });
   return sheet;
 }
@@ -63,14 +61,14 @@ void writeHeader(sheets::Worksheet& sheet) {
   header.at(1, 4) = "Qty";
   header.at(1, 5) = "Designator";
   std::shared_ptr<sheets::Range> range;
-  skipFailedStep([&] { range = sheet.range(QStringLiteral("A1:E1")); });
+  command::skipFailedStep([&] { range = sheet.range(QStringLiteral("A1:E1")); });
   if (!range) {
     return;
   }
-  skipFailedStep([&] { range->setValue(header); });
-  skipFailedStep([&] { range->font()->setBold(true); });
-  skipFailedStep([&] { range->font()->setColor(kBlack); });
-  skipFailedStep([&] { range->interior()->setColor(kHeaderFill); });
+  command::skipFailedStep([&] { range->setValue(header); });
+  command::skipFailedStep([&] { range->font()->setBold(true); });
+  command::skipFailedStep([&] { range->font()->setColor(kBlack); });
+  command::skipFailedStep([&] { range->interior()->setColor(kHeaderFill); });
 }
 
 void writeRows(sheets::Worksheet& sheet, const std::vector<const NetlistEntry*>& written) {
@@ -80,25 +78,25 @@ void writeRows(sheets::Worksheet& sheet, const std::vector<const NetlistEntry*>&
     const int number = row - 1;
     const Value cells[] = {number, entry->value, entry->footprint, 1, entry->designator};
     for (int column = 1; column <= 5; ++column) {
-      skipFailedStep([&] { sheet.cells(row, column)->setValue(cells[column - 1]); });
+      command::skipFailedStep([&] { sheet.cells(row, column)->setValue(cells[column - 1]); });
     }
   }
 }
 
 void fitAndFrame(sheets::Worksheet& sheet, int lastRow) {
-  skipFailedStep([&] { sheet.cells()->entireColumn()->autoFit(); });
-  skipFailedStep([&] { sheet.cells()->entireRow()->autoFit(); });
+  command::skipFailedStep([&] { sheet.cells()->entireColumn()->autoFit(); });
+  command::skipFailedStep([&] { sheet.cells()->entireRow()->autoFit(); });
   std::shared_ptr<sheets::Range> table;
-  skipFailedStep([&] { table = sheet.range(blockAddress("A1", "E", lastRow)); });
+  command::skipFailedStep([&] { table = sheet.range(blockAddress("A1", "E", lastRow)); });
   if (!table) {
     return;
   }
-  skipFailedStep([&] { table->borders()->setWeight(sheets::border::Thin); });
+  command::skipFailedStep([&] { table->borders()->setWeight(sheets::border::Thin); });
   // Only the line style and colour index are passed: the weight stays the spreadsheet's own.
   sheets::BorderAroundArguments outline;
   outline.lineStyle = kOutlineLineStyle;
   outline.colorIndex = kOutlineColorIndex;
-  skipFailedStep([&] { table->borderAround(outline); });
+  command::skipFailedStep([&] { table->borderAround(outline); });
 }
 
 }  // namespace
@@ -133,11 +131,11 @@ NetlistRawPartListResult writeNetlistRawPartList(sheets::Application& app,
   }
   writeHeader(*sheet);
   // Text format before any part is written, so that values such as 0805 or 1E3 stay text.
-  skipFailedStep(
+  command::skipFailedStep(
       [&] { sheet->range(blockAddress("A1", "F", lastRow))->setNumberFormatLocal("@"); });
   writeRows(*sheet, written);
   fitAndFrame(*sheet, lastRow);
-  skipFailedStep(
+  command::skipFailedStep(
       [&] { result.partTable = sheet->range(blockAddress("a2", "H", lastRow))->valueTable(); });
   return result;
 }

@@ -1,10 +1,10 @@
 #include "readers/netlist_reader_frame.h"
 
+#include "command/spreadsheet_attachment.h"
 #include "common/file_error.h"
 #include "common/read_text_file.h"
 #include "readers/netlist_raw_part_list.h"
 #include "readers/prefix_digit_question.h"
-#include "ui/spreadsheet_attachment.h"
 
 #include <QDir>
 
@@ -14,9 +14,7 @@ namespace partwright::readers {
 
 namespace {
 
-void giveUp(ui::CommandContext& ctx) { ctx.tool.conversionSkipFlag = QStringLiteral("ON"); }
-
-std::optional<QString> readWholeFile(ui::CommandContext& ctx, const QString& path) {
+std::optional<QString> readWholeFile(command::CommandContext& ctx, const QString& path) {
   try {
     return readTextFile(path).text;
   } catch (const FileError& error) {
@@ -28,40 +26,44 @@ std::optional<QString> readWholeFile(ui::CommandContext& ctx, const QString& pat
 
 }  // namespace
 
-void runNetlistReader(ui::CommandContext& ctx, const NetlistFormat& format) {
-  if (!ui::attachSpreadsheet(ctx, ui::AttachMode::CreateIfMissing) || !ctx.tool.spreadsheetApp) {
-    giveUp(ctx);
+void runNetlistReader(command::CommandContext& ctx, handover::ToolState& tool,
+                      const NetlistFormat& format) {
+  std::shared_ptr<automation::sheets::Application> app =
+      command::attachSpreadsheet(ctx, command::AttachMode::CreateIfMissing);
+  if (!app) {
+    tool.skipConversion();
     return;
   }
-  const QString path = ui::chooseFile(ctx, format.filter, format.title);
+  tool.spreadsheetApp = app;
+  const QString path = command::chooseFile(ctx, format.filter, format.title);
   if (path.isEmpty()) {
-    giveUp(ctx);
+    tool.skipConversion();
     return;
   }
-  askPrefixDigitCount(ctx);
+  askPrefixDigitCount(ctx, tool);
 
   std::optional<QString> text = readWholeFile(ctx, path);
   if (!text) {
-    giveUp(ctx);
+    tool.skipConversion();
     return;
   }
   LineSource lines(std::move(*text));
   const std::vector<NetlistEntry> entries = format.read(lines);
 
-  NetlistRawPartListResult written = writeNetlistRawPartList(*ctx.tool.spreadsheetApp, entries);
+  NetlistRawPartListResult written = writeNetlistRawPartList(*app, entries);
   if (!written.workbookAdded) {
     QString text = QStringLiteral("无法新建工作簿");
     if (!written.failure.isEmpty()) {
       text += u'\n' + written.failure;
     }
     ctx.prompts.inform(text);
-    giveUp(ctx);
+    tool.skipConversion();
     return;
   }
-  ctx.tool.partCount = written.partCount;
-  ctx.tool.lastRow = written.partCount + 1;
+  tool.partCount = written.partCount;
+  tool.lastRow = written.partCount + 1;
   if (written.partTable) {
-    ctx.tool.partTable = std::move(*written.partTable);
+    tool.partTable = std::move(*written.partTable);
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "command/command_context.h"
+#include "handover/tool_state.h"
 #include "readers/line_source.h"
 #include "readers/netlist_entry.h"
-#include "ui/command_context.h"
 
 #include <QString>
 
@@ -21,8 +22,9 @@ struct NetlistFormat {
 // runs), ask for the file, ask the prefix-digit question, read the file's lines by the format's
 // rule, write the raw part list into a new workbook and leave the counts for the conversion.
 // A cancelled dialog, no spreadsheet program, a file that cannot be read (with a message naming
-// the file) or a workbook that cannot be added (with a message) sets ConversionSkipFlag to "ON",
+// the file) or a workbook that cannot be added (with a message) skips the conversion,
 // and nothing else changes.
-void runNetlistReader(ui::CommandContext& ctx, const NetlistFormat& format);
+void runNetlistReader(command::CommandContext& ctx, handover::ToolState& tool,
+                      const NetlistFormat& format);
 
 }  // namespace partwright::readers

@@ -1,17 +1,10 @@
 #include "readers/prefix_digit_question.h"
 
-#include "common/round_half_even.h"
-
-#include <QLocale>
-
-#include <cmath>
+#include "common/short_whole_number.h"
 
 namespace partwright::readers {
 
 namespace {
-
-constexpr int kSmallest = -32768;
-constexpr int kLargest = 32767;
 
 QString promptText() {
   return QStringLiteral(
@@ -24,28 +17,15 @@ std::optional<int> prefixDigitCountFromAnswer(const std::optional<QString>& answ
   if (!answer || answer->isEmpty()) {
     return 0;
   }
-  // A plain decimal number with optional blanks around it, sign, point and exponent; group
-  // separators are not taken, so "1,5" is refused rather than read as 15.
-  QLocale c = QLocale::c();
-  c.setNumberOptions(QLocale::RejectGroupSeparator);
-  bool ok = false;
-  const double number = c.toDouble(answer->trimmed(), &ok);
-  if (!ok || !std::isfinite(number)) {
-    return std::nullopt;
-  }
-  const double rounded = roundHalfEven(number);
-  if (rounded < kSmallest || rounded > kLargest) {
-    return std::nullopt;
-  }
-  return static_cast<int>(rounded);
+  return shortWholeNumber(*answer);
 }
 
-void askPrefixDigitCount(ui::CommandContext& ctx) {
+void askPrefixDigitCount(command::CommandContext& ctx, handover::ToolState& tool) {
   ui::InputBoxRequest question;
   question.prompt = promptText();
   const std::optional<QString> answer = ctx.prompts.input(question);
   if (const std::optional<int> count = prefixDigitCountFromAnswer(answer)) {
-    ctx.tool.prefixDigitCount = *count;
+    tool.prefixDigitCount = *count;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/command_context.h"
+#include "command/command_context.h"
+#include "handover/tool_state.h"
 
 #include <QString>
 
@@ -9,8 +10,8 @@
 namespace partwright::readers {
 
 // The prefix-digit question every Create reader asks: how many designator prefix digits the BOM
-// is classified by. Sets ctx.tool.prefixDigitCount from the answer; the answer never ends the run.
-void askPrefixDigitCount(ui::CommandContext& ctx);
+// is classified by. Sets tool.prefixDigitCount from the answer; the answer never ends the run.
+void askPrefixDigitCount(command::CommandContext& ctx, handover::ToolState& tool);
 
 // The count an answer stands for: 0 for an empty answer or Cancel, a number rounded half to even
 // when it lies in -32768..32767, and no value (the earlier count stays) for anything else.

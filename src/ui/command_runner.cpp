@@ -1,8 +1,8 @@
 #include "ui/command_runner.h"
 
 #include "automation/automation_error.h"
+#include "ui/dialogs_aborted.h"
 #include "ui/program_exit.h"
-#include "ui/scripted_prompts.h"
 
 #include <exception>
 
@@ -13,8 +13,8 @@ void CommandRunner::run(const std::function<void()>& command) noexcept {
     command();
   } catch (const ProgramExit&) {
     if (endProgram_) endProgram_();
-  } catch (const UnansweredDialog&) {
-    // The scripted prompts have recorded it; the session driver ends the session.
+  } catch (const DialogsAborted&) {
+    // The prompts have recorded why; whoever drives them ends the session.
   } catch (const automation::AutomationError& error) {
     report(QStringLiteral("运行时错误 '%1':\n\n%2").arg(error.number()).arg(error.description()));
   } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/dialogs_aborted.h"
 #include "ui/prompts.h"
 
 #include <QString>
@@ -10,16 +11,10 @@
 
 namespace partwright::ui {
 
-// Thrown when a dialog opens that no queued answer fits. It is deliberately not a
-// std::exception, so that a command's handler for its own failures never mistakes it for one;
-// the command wrapper lets the session end instead.
-class UnansweredDialog {
+// Thrown when a dialog opens that no queued answer fits; the session then ends.
+class UnansweredDialog final : public DialogsAborted {
  public:
-  explicit UnansweredDialog(QString description) : description_(std::move(description)) {}
-  const QString& description() const { return description_; }
-
- private:
-  QString description_;
+  using DialogsAborted::DialogsAborted;
 };
 
 // One dialog as it was shown, with the answer it got.

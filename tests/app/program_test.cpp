@@ -2,7 +2,7 @@
 #include "ui/program_exit.h"
 #include "ui/scripted_prompts.h"
 
-#include "../ui/fake_desktop.h"
+#include "../command/fake_desktop.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -149,7 +149,7 @@ TEST_F(ProgramFixture, DockingLeavesAnOpenListOnTop) {
 
 TEST_F(ProgramFixture, CreateWithNoReaderForTheSourceOnlyRefuses) {
   Tool& tool = program->tool();
-  program->toolState().conversionSkipFlag = QStringLiteral("ON");
+  program->toolState().skipConversion();
   for (const char* source : {"选择软件", "", "Part Layer", "Part SMT", "logic"}) {
     tool.Combo1->setEditText(QString::fromUtf8(source));
     prompts.queueAnswer(ui::Answer::Ok);
@@ -161,7 +161,7 @@ TEST_F(ProgramFixture, CreateWithNoReaderForTheSourceOnlyRefuses) {
     EXPECT_EQ(dialog.title, QStringLiteral("Partwright"));
     EXPECT_EQ(dialog.buttons, ui::Buttons::OK);
   }
-  EXPECT_TRUE(program->toolState().conversionSkipFlag.isEmpty());
+  EXPECT_FALSE(program->toolState().conversionSkipped());
   EXPECT_FALSE(prompts.failure());
 }
 

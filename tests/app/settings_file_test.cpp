@@ -1,10 +1,17 @@
 #include "app/settings_file.h"
+#include "common/atomic_file_writer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace partwright::app {
 namespace {
@@ -90,6 +97,57 @@ TEST(SettingsFile, SaveReplacesTheFileAndReportsFailure) {
   // A folder in the way of the file: the save fails and says why.
   EXPECT_FALSE(saveSettingsFile(dir.path(), values, &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(SettingsFile, AFullDiskKeepsTheOldFileAndSaysSo) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Partwright.txt");
+  const QByteArray old = "old\r\n1\r\n2\r\n3\r\n4\r\n5\r\n";
+  writeBytes(path, old);
+  QString error;
+  {
+    const AtomicFileWriter::ScopedDiskFull full(3);
+    EXPECT_FALSE(saveSettingsFile(path, defaultSettings(), &error));
+  }
+  EXPECT_TRUE(error.contains("No space left on device")) << error.toStdString();
+  EXPECT_EQ(readBytes(path), old);
+}
+
+// What cannot be read or made is reported, and the defaults stay in force; nothing is left
+// behind for the next start to read.
+TEST(SettingsFile, AFileThatCannotBeReadOrMadeGivesTheDefaultsAndAMessage) {
+  QTemporaryDir dir;
+  writeBytes(dir.filePath("plain"), "a file, not a folder");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
+  writeBytes(dir.filePath("locked.txt"), "L\r\n");
+  QFile::setPermissions(dir.filePath("locked.txt"), QFileDevice::WriteOwner);
+  const bool root = ::geteuid() == 0;  // root reads any file
+  const struct {
+    const char* path;
+    const char* message;
+    bool fullDisk;
+  } cases[] = {
+      {"folder.txt", "无法读取设置文件 %1\n%1: it is a folder, not a file", false},
+      {"plain/config/Partwright.txt", "无法创建设置文件 %1\n", false},
+      {"new.txt", "无法创建设置文件 %1\n%1: writing failed (No space left on device)", true},
+      {"locked.txt", "无法读取设置文件 %1\n%1: ", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (root && QByteArray(c.path) == "locked.txt") continue;
+    const QString path = dir.filePath(c.path);
+    QString problem;
+    std::optional<AtomicFileWriter::ScopedDiskFull> full;
+    if (c.fullDisk) full.emplace(0);
+    EXPECT_EQ(loadSettingsFile(path, &problem), defaultSettings());
+    EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.message).arg(path)))
+        << problem.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("new.txt")));
+  QString problem = "stale";
+  EXPECT_EQ(loadSettingsFile(dir.filePath("new.txt"), &problem), defaultSettings());
+  EXPECT_TRUE(problem.isEmpty());
+  EXPECT_EQ(readBytes(dir.filePath("new.txt")), settingsBytes(defaultSettings()));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "automation/automation_error.h"
 
-#include "../ui/fake_desktop.h"
+#include "../command/fake_desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using automation::AutomationError;
 
 struct DesktopFixture : ::testing::Test {
   int spreadsheetStarts = 0;
-  std::vector<PadsKind> padsStarts;
+  std::vector<automation::PadsProgram> padsStarts;
   QStringList shown;
   BuiltinDesktop desktop{
       BuiltinDesktop::Factories{.spreadsheet =
@@ -22,7 +22,7 @@ struct DesktopFixture : ::testing::Test {
                                       return testing::spreadsheetHandle();
                                     },
                                 .pads =
-                                    [this](PadsKind kind) {
+                                    [this](automation::PadsProgram kind) {
                                       padsStarts.push_back(kind);
                                       return std::make_shared<testing::FakePads>();
                                     },
@@ -51,7 +51,7 @@ TEST_F(DesktopFixture, AStartedProgramIsFoundByEitherNameInAnyCase) {
   EXPECT_EQ(spreadsheetStarts, 1);
 
   const auto layout = desktop.createPads("Powerpcb.Application");
-  EXPECT_EQ(padsStarts, std::vector<PadsKind>{PadsKind::Layout});
+  EXPECT_EQ(padsStarts, std::vector<automation::PadsProgram>{automation::PadsProgram::Layout});
   EXPECT_EQ(desktop.getPads("PowerPCB.Application"), layout);
   EXPECT_EQ(errorNumber([&] { desktop.getPads("PowerLogic.Application"); }), 429);
 }
@@ -65,7 +65,7 @@ TEST_F(DesktopFixture, UnknownClassesNeitherAttachNorStart) {
 
 TEST_F(DesktopFixture, PlacedInstancesRunAndTheViewerRecordsItsFiles) {
   auto router = std::make_shared<testing::FakePads>();
-  desktop.setRunningPads(PadsKind::Router, router);
+  desktop.setRunningPads(automation::PadsProgram::Router, router);
   EXPECT_EQ(desktop.getPads("BlazeRouter.Application"), router);
   desktop.openTextViewer("/home/a.txt");
   desktop.openTextViewer("/home/b.rep");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../common/map_settings.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/font.h"
 #include "automation/spreadsheet/interior.h"
@@ -10,12 +11,11 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/sheets/sheets_program.h"
-#include "common/map_settings.h"
+#include "command/command_context.h"
 #include "common/number_to_text.h"
 #include "common/settings.h"
-#include "ui/command_context.h"
+#include "handover/tool_state.h"
 #include "ui/scripted_prompts.h"
-#include "ui/tool_state.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,8 @@ class ConversionTest : public ::testing::Test {
       : desktop_(builtin::BuiltinDesktop::Factories{
             [this] { return builtin::sheets::startSheetsProgram(prompts_); }, nullptr, nullptr}),
         app_(builtin::sheets::startSheetsProgram(prompts_)),
-        ctx_{desktop_, prompts_, settings_, tool_, QStringLiteral("Protel99se")} {
+        ctx_{desktop_, prompts_, settings_} {
+    tool_.source = QStringLiteral("Protel99se");
     desktop_.setRunningSpreadsheet(app_);
     tool_.spreadsheetApp = app_;
   }
@@ -108,10 +109,10 @@ class ConversionTest : public ::testing::Test {
 
   ui::ScriptedPrompts prompts_;
   MapSettings settings_;
-  ui::ToolState tool_;
+  handover::ToolState tool_;
   builtin::BuiltinDesktop desktop_;
   std::shared_ptr<sheets::Application> app_;
-  ui::CommandContext ctx_;
+  command::CommandContext ctx_;
   std::shared_ptr<sheets::Worksheet> list_;
 };
 

@@ -1,8 +1,9 @@
 #include "convert/create_conversion.h"
 
 #include "automation/spreadsheet/borders.h"
+#include "common/cell_text.h"
 #include "conversion_fixture.h"
-#include "convert/cell_text.h"
+#include "convert/change_report_order.h"
 #include "convert/designator_sort.h"
 
 namespace partwright::convert::testing {
@@ -37,7 +38,7 @@ class CreateConversion : public ConversionTest {
 TEST_F(CreateConversion, TurnsANetlistListIntoTheReportWorkbook) {
   settings_.values[Setting::ConvertPartAttribute] = QStringLiteral("是");
   writeMixedList();
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   auto report = sheet(1);
   auto change = sheet(3);
@@ -95,7 +96,7 @@ TEST_F(CreateConversion, TurnsANetlistListIntoTheReportWorkbook) {
 TEST_F(CreateConversion, KeepPartClassNoRemovesTheClassRows) {
   settings_.values[Setting::KeepPartClass] = QStringLiteral("否");
   writeMixedList();
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   auto report = sheet(1);
   EXPECT_EQ(describe(block(*report, 8, 5)),
@@ -117,7 +118,7 @@ TEST_F(CreateConversion, LongDesignatorListsLeaveTheTextFormat) {
   for (int i = 150; i < 200; ++i) parts.push_back({"2K", "A", QStringLiteral("R%1").arg(i)});
   parts.push_back({"2K", "A", "R10001"});
   writeNetlistList(parts);
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   auto report = sheet(1);
   EXPECT_EQ(report->range(QStringLiteral("E3"))->value().text().size(), 255);
@@ -131,7 +132,7 @@ TEST_F(CreateConversion, BomRowsBelowTheListKeepTextValues) {
   // still keep the value "047" as text.
   writeNetlistList(
       {{"047", "DIP", "U1"}, {"047", "A", "R1"}, {"047", "B", "C1"}, {"047", "C", "L1"}});
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   auto report = sheet(1);
   EXPECT_EQ(report->range(QStringLiteral("A8"))->value(), Value("Inductance"));
@@ -154,7 +155,7 @@ TEST_F(CreateConversion, TextBlockFollowsTheSpecialBomAnswer) {
     tool_.refColumnsPerLine = c.refColumnsPerLine;
     tool_.spreadsheetApp = app_;
     writeMixedList();
-    转换(ctx_);
+    转换(ctx_, tool_);
     auto report = sheet(1);
     EXPECT_EQ(report->range(QString::fromLatin1(c.lastText))->numberFormat(), QStringLiteral("@"))
         << c.refColumnsPerLine;
@@ -168,13 +169,13 @@ TEST_F(CreateConversion, TextBlockFollowsTheSpecialBomAnswer) {
 TEST_F(CreateConversion, LogicSourceKeepsPartTypeAndReaderOrder) {
   // The PADS Logic variant: F holds the attribute; no designator order, so equal values keep
   // the components' order.
-  ctx_.source = QStringLiteral("Logic");
+  tool_.source = QStringLiteral("Logic");
   writeList(tableOf({{"No.", "Value", "PartDecal", "Qty", "RefDes", "Part Type"},
                      {"1", "10K", "0603", "1", "R9", "RES"},
                      {"2", "10K", "0603", "1", "R1", "RES"},
                      {"3", "1K", "0603", "1", "R5", "RES-1K"}}),
             6);
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   EXPECT_EQ(describe(block(*sheet(3), 4, 8)),
             (S{"'No. | 'Value | 'PartDecal | 'Qty | 'RefDes | 'Part Type | 'V-Change | 'D-Change",
@@ -185,12 +186,12 @@ TEST_F(CreateConversion, LogicSourceKeepsPartTypeAndReaderOrder) {
 }
 
 TEST_F(CreateConversion, LayoutSourceGetsItsSortCellsBack) {
-  ctx_.source = QStringLiteral("Layout");
+  tool_.source = QStringLiteral("Layout");
   writeList(tableOf({{"No.", "Value", "PartDecal", "Qty", "RefDes", "Comment", "Pins", "layer",
                       "Orient.", "X", "Y", "SMD", "Glued"},
                      {"1", "10K", "0603", "1", "R1", "10K", 2, "Top", 90, 100, 200, "Yes", "No"}}),
             6);
-  转换(ctx_);
+  转换(ctx_, tool_);
 
   auto list = sheet(2);
   EXPECT_EQ(list->range(QStringLiteral("I1"))->value(), Value("Orient."));
@@ -203,17 +204,23 @@ TEST_F(CreateConversion, LayoutSourceGetsItsSortCellsBack) {
                "'1 | '10K | 'R-0603 | '1 | 'R1 | '10K |  | 'YES |  |  |  |  | "}));
 }
 
-TEST_F(CreateConversion, WorkbookSourceWritesReportsIntoNewSheets) {
-  ctx_.source = QStringLiteral("Excel");
+// The workbook source hands over the user's workbook with new sheets at 1 and 3 around the list;
+// the user's own sheets behind them are left as they are.
+TEST_F(CreateConversion, WorkbookSourceLeavesTheSheetsBehindTheReportsAlone) {
+  tool_.source = QStringLiteral("Excel");
   writeList(tableOf({{"No.", "Value", "PartDecal", "Qty", "RefDes", "Note"},
                      {"1", "10K", "0603", "1", "R1", "mine"}}),
             6);
   auto workbook = app_->activeWorkbook();
-  workbook->sheets()->item(1)->setName(QStringLiteral("Mine1"));
-  workbook->sheets()->item(1)->range(QStringLiteral("A1"))->setValue(Value("keep"));
-  workbook->sheets()->item(3)->setName(QStringLiteral("Mine3"));
-  workbook->sheets()->item(3)->range(QStringLiteral("Z9"))->setValue(Value("keep too"));
-  转换(ctx_);
+  for (const char* name : {"Mine1", "Mine3"}) {
+    sheets::SheetAddArguments behindLast;
+    behindLast.after = sheet(workbook->sheets()->count());
+    workbook->sheets()->add(behindLast)->setName(QLatin1String(name));
+  }
+  sheet(4)->range(QStringLiteral("A1"))->setValue(Value("keep"));
+  sheet(5)->range(QStringLiteral("Z9"))->setValue(Value("keep too"));
+  sheet(2)->select();
+  转换(ctx_, tool_);
 
   QStringList names;
   for (int i = 1; i <= workbook->sheets()->count(); ++i) names << sheet(i)->name();
@@ -239,7 +246,7 @@ TEST_F(CreateConversion, DesignatorOrderLeavesTheScratchColumnEmpty) {
                    {5, "e", "P1", 1, "C5", "x", "", "", "", "", "", "", "", "", "", "", 5},
                    {6, "f", "P1", 1, "12", "x", "", "", "", "", "", "", "", "", "", "", 6}}));
   tool_.lastRow = 7;
-  ref(ctx_);
+  ref(ctx_, tool_);
 
   const ValueTable rows = block(*list, 7, 17);
   QStringList order;
@@ -249,6 +256,43 @@ TEST_F(CreateConversion, DesignatorOrderLeavesTheScratchColumnEmpty) {
   }
   EXPECT_EQ(order, (QStringList{"12/6", "C5/5", "2R1/3", "R1/4", "R10/1", "/2"}));
   EXPECT_EQ(rows.at(1, 6), Value("F"));
+}
+
+// The conversion orders its list in memory exactly as ref's sort of the sheet does: the same
+// ranks, and equal ranks by designator text (any case), then footprint; no designator last.
+TEST_F(CreateConversion, InMemoryDesignatorOrderIsTheSheetSortsOrder) {
+  const std::vector<std::vector<std::pair<const char*, const char*>>> lists = {
+      {{"R10", "P"}, {"", "P"}, {"2R1", "P"}, {"R1", "P"}, {"C5", "P"}, {"12", "P"}},
+      {{"r1", "B"}, {"R1", "A"}, {"1R1", "A"}, {"R1", "C"}, {"U1A", "A"}, {"U1", "A"}},
+      {{"IC100", "A"}, {"IC99", "A"}, {"C01", "A"}, {"C1", "A"}, {"R1-2", "A"}, {"R1-10", "A"}},
+      {{"", "B"}, {"", "A"}, {"RN1", "A"}, {"R1", "A"}, {"9", "A"}, {"R", "A"}},
+  };
+  for (const auto& list : lists) {
+    app_->workbooks()->add();
+    const int rows = static_cast<int>(list.size());
+    ValueTable table(rows + 1, 17);
+    ChangeReportKeys keys;
+    for (int i = 0; i < rows; ++i) {
+      table.at(i + 2, 1) = Value(i + 1);
+      table.at(i + 2, 3) = Value(list[i].second);
+      if (*list[i].first) table.at(i + 2, 5) = Value(list[i].first);
+      keys.designators.push_back(table.at(i + 2, 5));
+      keys.footprints.push_back(table.at(i + 2, 3));
+      keys.sort1.emplace_back();
+      keys.sort2.emplace_back();
+      keys.values.emplace_back();
+    }
+    sheet(3)->range(QStringLiteral("A1"))->resize(rows + 1, 17)->setValue(table);
+    tool_.lastRow = rows + 1;
+    ref(ctx_, tool_);
+
+    const ValueTable sorted = block(*sheet(3), rows + 1, 17);
+    std::vector<std::size_t> bySheet;
+    for (int r = 2; r <= rows + 1; ++r) {
+      bySheet.push_back(static_cast<std::size_t>(sorted.at(r, 1).number()) - 1);
+    }
+    EXPECT_EQ(changeReportOrder(keys, true), bySheet) << list.front().first;
+  }
 }
 
 }  // namespace

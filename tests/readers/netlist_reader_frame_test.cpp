@@ -1,3 +1,4 @@
+#include "../common/map_settings.h"
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/borders.h"
@@ -10,7 +11,6 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/sheets/sheets_program.h"
-#include "common/map_settings.h"
 #include "readers/create_dispatch.h"
 #include "ui/program_exit.h"
 #include "ui/scripted_prompts.h"
@@ -120,8 +120,9 @@ class NetlistReaderFrameTest : public ::testing::Test {
   bool create(const QString& source, const QString& file, std::optional<QString> answer = {}) {
     prompts.queueFile(file, file.startsWith(u'/') ? file : fixture(qPrintable(file)));
     prompts.queueInput(std::move(answer));
-    ui::CommandContext ctx{desktop_, prompts, settings, tool, source};
-    return dispatchCreateReader(ctx);
+    command::CommandContext ctx{desktop_, prompts, settings};
+    tool.source = source;
+    return dispatchCreateReader(ctx, tool);
   }
 
   std::shared_ptr<sheets::Application> app() const { return desktop_.runningSpreadsheet(); }
@@ -138,7 +139,7 @@ class NetlistReaderFrameTest : public ::testing::Test {
 
   ui::ScriptedPrompts prompts;
   MapSettings settings;
-  ui::ToolState tool;
+  handover::ToolState tool;
   builtin::BuiltinDesktop desktop_;
 };
 
@@ -197,7 +198,7 @@ TEST_F(NetlistReaderFrameTest, WritesTheRawPartList) {
   ASSERT_EQ(tool.partTable.rows(), 3);
   ASSERT_EQ(tool.partTable.columns(), 8);
   EXPECT_EQ(tool.partTable.at(3, 5), Value("U1"));
-  EXPECT_TRUE(tool.conversionSkipFlag.isEmpty());
+  EXPECT_FALSE(tool.conversionSkipped());
 }
 
 TEST_F(NetlistReaderFrameTest, AsksForTheFileThenThePrefixDigits) {
@@ -229,9 +230,10 @@ TEST_F(NetlistReaderFrameTest, CancelledFileDialogGivesUp) {
   tool.partCount = 7;
   tool.lastRow = 8;
   prompts.queueFile(std::nullopt);
-  ui::CommandContext ctx{desktop_, prompts, settings, tool, QStringLiteral("Mentor.dll")};
-  ASSERT_TRUE(dispatchCreateReader(ctx));
-  EXPECT_EQ(tool.conversionSkipFlag, QStringLiteral("ON"));
+  command::CommandContext ctx{desktop_, prompts, settings};
+  tool.source = QStringLiteral("Mentor.dll");
+  ASSERT_TRUE(dispatchCreateReader(ctx, tool));
+  EXPECT_TRUE(tool.conversionSkipped());
   EXPECT_EQ(prompts.dialogs().size(), 1u);  // no prefix question
   EXPECT_EQ(workbookCount(), 0);
   EXPECT_EQ(tool.partCount, 7);
@@ -250,7 +252,7 @@ TEST_F(NetlistReaderFrameTest, EmptyFileGivesTheHeaderOnly) {
   // "a2:H1" is rows 1 and 2: the header and one empty row.
   ASSERT_EQ(tool.partTable.rows(), 2);
   EXPECT_EQ(tool.partTable.at(1, 1), Value("No."));
-  EXPECT_TRUE(tool.conversionSkipFlag.isEmpty());
+  EXPECT_FALSE(tool.conversionSkipped());
 }
 
 TEST_F(NetlistReaderFrameTest, AnEntryWithoutDesignatorIsLeftOutAndTheRestFollow) {
@@ -282,7 +284,7 @@ TEST_F(NetlistReaderFrameTest, AFileThatCannotBeReadIsNamedAndGivesUp) {
   EXPECT_EQ(dialogs[2].kind, ui::DialogRecord::Kind::Message);
   EXPECT_TRUE(dialogs[2].text.contains(QStringLiteral("gone.net")))
       << dialogs[2].text.toStdString();
-  EXPECT_EQ(tool.conversionSkipFlag, QStringLiteral("ON"));
+  EXPECT_TRUE(tool.conversionSkipped());
   EXPECT_EQ(workbookCount(), 0);
 }
 
@@ -302,7 +304,7 @@ TEST_F(NetlistReaderFrameTest, AWorkbookThatCannotBeAddedGivesUpAndSparesTheOpen
   prompts.queueAnswer(ui::Answer::Ok);
   ASSERT_TRUE(create(QStringLiteral("Protel99se"), QStringLiteral("three_parts.net")));
 
-  EXPECT_EQ(tool.conversionSkipFlag, QStringLiteral("ON"));
+  EXPECT_TRUE(tool.conversionSkipped());
   ASSERT_EQ(running->workbooks()->count(), 1);
   const auto mine = running->activeWorkbook()->sheets()->item(2);
   EXPECT_EQ(mine->range(QStringLiteral("A1"))->value(), Value("mine"));
@@ -336,8 +338,9 @@ TEST_F(NetlistReaderFrameTest, HasNoCapacityLimit) {
 TEST_F(NetlistReaderFrameTest, ABadSpreadsheetSettingEndsTheProgram) {
   settings.values[Setting::SpreadsheetProgram] = QStringLiteral("excel");
   prompts.queueAnswer(ui::Answer::Ok);
-  ui::CommandContext ctx{desktop_, prompts, settings, tool, QStringLiteral("Protel99se")};
-  EXPECT_THROW(dispatchCreateReader(ctx), ui::ProgramExit);
+  command::CommandContext ctx{desktop_, prompts, settings};
+  tool.source = QStringLiteral("Protel99se");
+  EXPECT_THROW(dispatchCreateReader(ctx, tool), ui::ProgramExit);
   ASSERT_EQ(prompts.dialogs().size(), 1u);
   EXPECT_EQ(prompts.dialogs()[0].text, QStringLiteral("请在设置中选择BOM输出软件"));
 }
@@ -361,27 +364,31 @@ TEST_F(NetlistReaderFrameTest, EachSourceOpensItsOwnReader) {
   for (const Route& route : routes) {
     ui::ScriptedPrompts answers;
     answers.queueFile(std::nullopt);
-    ui::ToolState state;
-    ui::CommandContext ctx{desktop_, answers, settings, state, QString::fromUtf8(route.source)};
-    ASSERT_TRUE(dispatchCreateReader(ctx)) << route.source;
+    handover::ToolState state;
+    command::CommandContext ctx{desktop_, answers, settings};
+    state.source = QString::fromUtf8(route.source);
+    ASSERT_TRUE(dispatchCreateReader(ctx, state)) << route.source;
     ASSERT_EQ(answers.dialogs().size(), 1u) << route.source;
     EXPECT_EQ(answers.dialogs()[0].title, QString::fromUtf8(route.title));
     EXPECT_EQ(answers.dialogs()[0].filter, QString::fromUtf8(route.filter));
-    EXPECT_EQ(state.conversionSkipFlag, QStringLiteral("ON"));
+    EXPECT_TRUE(state.conversionSkipped());
   }
 }
 
 TEST_F(NetlistReaderFrameTest, SourcesWithoutAReaderRunNothing) {
-  for (const char* source : {"Logic", "Layout", "Excel"}) {
-    ui::ToolState state;
-    ui::CommandContext ctx{desktop_, prompts, settings, state, QLatin1String(source)};
-    EXPECT_TRUE(dispatchCreateReader(ctx)) << source;
-    EXPECT_EQ(state.conversionSkipFlag, QStringLiteral("ON")) << source;
+  {
+    // The workbook source with no spreadsheet program running gives up without a word.
+    handover::ToolState state;
+    command::CommandContext ctx{desktop_, prompts, settings};
+    state.source = QStringLiteral("Excel");
+    EXPECT_TRUE(dispatchCreateReader(ctx, state));
+    EXPECT_TRUE(state.conversionSkipped());
   }
   for (const char* source : {"", "选择软件", "Part Layer", "Part SMT", "logic", "protel99se"}) {
-    ui::ToolState state;
-    ui::CommandContext ctx{desktop_, prompts, settings, state, QString::fromUtf8(source)};
-    EXPECT_FALSE(dispatchCreateReader(ctx)) << source;
+    handover::ToolState state;
+    command::CommandContext ctx{desktop_, prompts, settings};
+    state.source = QString::fromUtf8(source);
+    EXPECT_FALSE(dispatchCreateReader(ctx, state)) << source;
   }
   EXPECT_TRUE(prompts.dialogs().empty());
   EXPECT_EQ(workbookCount(), 0);

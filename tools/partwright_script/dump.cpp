@@ -2,6 +2,7 @@
 
 #include "common/file_error.h"
 #include "common/read_text_file.h"
+#include "handover/tool_state.h"
 #include "ui/scripted_prompts.h"
 
 #include <QAbstractButton>
@@ -128,6 +129,17 @@ QJsonObject dumpWindow(QWidget& window) {
   out[QStringLiteral("visible")] = window.isVisible();
   out[QStringLiteral("controls")] = controls;
   return out;
+}
+
+QJsonObject dumpToolVariables(const handover::ToolState& tool) {
+  const QJsonValue mirror =
+      tool.mirrorBottomX ? QJsonValue(*tool.mirrorBottomX) : QJsonValue(QJsonValue::Null);
+  return {{QStringLiteral("ConversionSkipFlag"),
+           tool.conversionSkipped() ? QStringLiteral("ON") : QString()},
+          {QStringLiteral("PrefixDigitCount"), tool.prefixDigitCount},
+          {QStringLiteral("PartCount"), tool.partCount},
+          {QStringLiteral("LastRow"), tool.lastRow},
+          {QStringLiteral("MirrorBottomX"), mirror}};
 }
 
 QJsonObject dumpFiles(const QString& folder) {

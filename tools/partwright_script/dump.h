@@ -11,6 +11,9 @@
 namespace partwright::ui {
 struct DialogRecord;
 }
+namespace partwright::handover {
+class ToolState;
+}
 
 namespace partwright::script {
 
@@ -20,6 +23,11 @@ QJsonObject dumpDialog(const ui::DialogRecord& record);
 // A window and its named controls: visible, and per control what applies of text, checked,
 // enabled, visible, items and rows.
 QJsonObject dumpWindow(QWidget& window);
+
+// The main window's variables that pass between the commands of Create: ConversionSkipFlag,
+// PrefixDigitCount, PartCount, LastRow and MirrorBottomX (the mirroring answer of the last Create
+// from PADS Layout, null when that run asked none).
+QJsonObject dumpToolVariables(const handover::ToolState& tool);
 
 // Every text file under FOLDER, by its path relative to FOLDER.
 QJsonObject dumpFiles(const QString& folder);

@@ -35,11 +35,11 @@ const QStringList kSettingNames = {
     QStringLiteral("RefDesSeparator"), QStringLiteral("ConvertPartAttribute"),
     QStringLiteral("KeepPartClass"),   QStringLiteral("SpreadsheetProgram")};
 
-const QStringList kSetupSteps = {QStringLiteral("home"),          QStringLiteral("setting"),
-                                 QStringLiteral("settings-file"), QStringLiteral("clock"),
-                                 QStringLiteral("start"),         QStringLiteral("answer"),
-                                 QStringLiteral("input"),         QStringLiteral("input-cancel"),
-                                 QStringLiteral("file"),          QStringLiteral("file-cancel")};
+const QStringList kSetupSteps = {
+    QStringLiteral("home"),        QStringLiteral("setting"),      QStringLiteral("settings-file"),
+    QStringLiteral("clock"),       QStringLiteral("start"),        QStringLiteral("answer"),
+    QStringLiteral("input"),       QStringLiteral("input-cancel"), QStringLiteral("file"),
+    QStringLiteral("file-cancel"), QStringLiteral("copy")};
 
 Qt::Key qtKeyFor(int code) {
   switch (code) {
@@ -107,6 +107,9 @@ void Session::fail(const QString& message) const {
 }
 
 QString Session::resolve(const QString& path) const {
+  // "~/NAME" is a file in the program's own folder, where a session puts copies it may change.
+  if (path.startsWith(QLatin1String("~/")))
+    return QDir::cleanPath(QDir(home_).filePath(path.mid(2)));
   return QDir::cleanPath(scriptDir_.absoluteFilePath(path));
 }
 
@@ -194,6 +197,14 @@ void Session::setupStep(const Step& step) {
   } else if (step.name == QLatin1String("file-cancel")) {
     want(0, 0);
     prompts_.queueFile(std::nullopt);
+  } else if (step.name == QLatin1String("copy")) {
+    want(2, 2);
+    const QString source = resolve(a[0]);
+    const QString target = QDir(home_).filePath(a[1]);
+    QFile::remove(target);
+    if (!QFile::copy(source, target))
+      fail(QStringLiteral("cannot copy %1 to %2").arg(source, target));
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
   }
 }
 
@@ -203,25 +214,19 @@ void Session::startBuiltin(const Step& step) {
   try {
     if (a[0] == QLatin1String("Sheets")) {
       if (a.size() > 2) fail(QStringLiteral("start Sheets takes at most one file"));
-      if (!builtin::hasBuiltinSpreadsheet()) {
-        fail(QStringLiteral("start Sheets: the built-in spreadsheet is not available yet"));
-      }
       auto app = builtin::startBuiltinSpreadsheet(prompts_);
       if (!app) fail(QStringLiteral("start Sheets: the spreadsheet did not start"));
       if (a.size() == 2) builtin::openBuiltinWorkbook(*app, resolve(a[1]));
       desktop_.setRunningSpreadsheet(app);
       return;
     }
-    const std::map<QString, builtin::PadsKind> kinds = {
-        {QStringLiteral("Logic"), builtin::PadsKind::Logic},
-        {QStringLiteral("Layout"), builtin::PadsKind::Layout},
-        {QStringLiteral("Router"), builtin::PadsKind::Router}};
+    const std::map<QString, automation::PadsProgram> kinds = {
+        {QStringLiteral("Logic"), automation::PadsProgram::Logic},
+        {QStringLiteral("Layout"), automation::PadsProgram::Layout},
+        {QStringLiteral("Router"), automation::PadsProgram::Router}};
     const auto kind = kinds.find(a[0]);
     if (kind == kinds.end()) fail(QStringLiteral("cannot start %1").arg(a[0]));
     if (a.size() != 2) fail(QStringLiteral("start %1 wants one design file").arg(a[0]));
-    if (!builtin::hasBuiltinPads()) {
-      fail(QStringLiteral("start %1: the built-in PADS programs are not available yet").arg(a[0]));
-    }
     auto app = builtin::startBuiltinPads(kind->second);
     if (!app) fail(QStringLiteral("start %1: the program did not start").arg(a[0]));
     builtin::openBuiltinDesign(*app, resolve(a[1]));
@@ -428,6 +433,8 @@ QJsonObject Session::dump() {
   }
   out[QStringLiteral("windows")] = windows;
 
+  if (program_) out[QStringLiteral("variables")] = dumpToolVariables(program_->toolState());
+
   QJsonObject settings;
   try {
     settings[QStringLiteral("file")] = QFileInfo::exists(settingsPath_)
@@ -459,9 +466,10 @@ QJsonObject Session::dump() {
     }
   }
   QJsonObject designs;
-  const std::pair<builtin::PadsKind, const char*> kinds[] = {{builtin::PadsKind::Logic, "Logic"},
-                                                             {builtin::PadsKind::Layout, "Layout"},
-                                                             {builtin::PadsKind::Router, "Router"}};
+  const std::pair<automation::PadsProgram, const char*> kinds[] = {
+      {automation::PadsProgram::Logic, "Logic"},
+      {automation::PadsProgram::Layout, "Layout"},
+      {automation::PadsProgram::Router, "Router"}};
   for (const auto& [kind, kindName] : kinds) {
     if (const auto app = desktop_.runningPads(kind)) {
       try {

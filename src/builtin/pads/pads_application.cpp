@@ -18,7 +18,7 @@ namespace partwright::builtin::pads {
 using automation::AutomationError;
 using automation::ErrorCode;
 
-PadsApplication::PadsApplication(PadsProgramKind kind)
+PadsApplication::PadsApplication(automation::PadsProgram kind)
     : core_(std::make_shared<ProgramCore>(kind)) {}
 
 PadsApplication::~PadsApplication() = default;
@@ -39,7 +39,7 @@ void PadsApplication::load(const QString& path) {
     throw AutomationError(ErrorCode::Refused, QStringLiteral("No file name given"));
   }
   auto model = DesignFileReader::readFile(path);
-  const bool wantsSchematic = kind() == PadsProgramKind::Logic;
+  const bool wantsSchematic = kind() == automation::PadsProgram::Logic;
   if (model->isSchematic() != wantsSchematic) {
     throw AutomationError(ErrorCode::Refused, QStringLiteral("%1: kind: %2 opens %3 only")
                                                   .arg(path, core_->programName(),
@@ -117,7 +117,8 @@ void PadsApplication::runMacro(const QString& file, const QString& macroName) {
   QString shown = file;
   shown.replace(core_->folder(), QStringLiteral("<DefaultFilePath>"));
   core_->enter(CallKind::Action, QStringLiteral("RunMacro"), {shown, macroName});
-  if (kind() != PadsProgramKind::Logic) ProgramCore::notSupported(QStringLiteral("RunMacro"));
+  if (kind() != automation::PadsProgram::Logic)
+    ProgramCore::notSupported(QStringLiteral("RunMacro"));
   const auto model = requireDocument(QStringLiteral("RunMacro"));
   QFile macro(resolveMacroFile(file));
   if (!macro.open(QIODevice::ReadOnly)) {
@@ -131,7 +132,8 @@ void PadsApplication::runMacro(const QString& file, const QString& macroName) {
 
 void PadsApplication::modelessCmd(const QString& command) {
   core_->enter(CallKind::Action, QStringLiteral("ModelessCmd"), {command});
-  if (kind() == PadsProgramKind::Logic) ProgramCore::notSupported(QStringLiteral("ModelessCmd"));
+  if (kind() == automation::PadsProgram::Logic)
+    ProgramCore::notSupported(QStringLiteral("ModelessCmd"));
   const auto model = requireDocument(QStringLiteral("ModelessCmd"));
   ModelessCommand(DesignContext{core_, model}).run(command);
 }

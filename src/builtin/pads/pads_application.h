@@ -14,7 +14,7 @@ class PadsWindow;
 // failure rules and its design through here; end() makes it a program that no longer runs.
 class PadsApplication final : public automation::pads::Application {
  public:
-  explicit PadsApplication(PadsProgramKind kind);
+  explicit PadsApplication(automation::PadsProgram kind);
   ~PadsApplication() override;
 
   std::shared_ptr<automation::pads::Document> activeDocument() override;
@@ -27,7 +27,7 @@ class PadsApplication final : public automation::pads::Application {
   void runMacro(const QString& file, const QString& macroName) override;
   void modelessCmd(const QString& command) override;
 
-  PadsProgramKind kind() const { return core_->kind(); }
+  automation::PadsProgram kind() const { return core_->kind(); }
   CallLog& callLog() { return core_->log(); }
   // The program's state as it is, read without a call (what the dump shows).
   const ProgramCore& state() const { return *core_; }

@@ -375,7 +375,7 @@ void PadsDocument::setVisibility(int objectType, int value) {
 
 std::shared_ptr<ap::Router> PadsDocument::router() {
   context_.read(QStringLiteral("Router"));
-  if (context_.core->kind() != PadsProgramKind::Router) {
+  if (context_.core->kind() != automation::PadsProgram::Router) {
     ProgramCore::notSupported(QStringLiteral("Router"));
   }
   return std::make_shared<PadsRouter>(context_);

@@ -8,7 +8,7 @@
 
 namespace partwright::builtin::pads {
 
-std::shared_ptr<automation::pads::Application> startPadsProgram(PadsProgramKind kind) {
+std::shared_ptr<automation::pads::Application> startPadsProgram(automation::PadsProgram kind) {
   return std::make_shared<PadsApplication>(kind);
 }
 

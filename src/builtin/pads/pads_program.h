@@ -1,5 +1,7 @@
 #pragma once
 
+#include "automation/pads_program.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -11,11 +13,9 @@ class Application;
 
 namespace partwright::builtin::pads {
 
-enum class PadsProgramKind { Logic, Layout, Router };
-
 // A new instance of the built-in PADS Logic, PADS Layout or PADS Router: not visible, no design
 // open.
-std::shared_ptr<automation::pads::Application> startPadsProgram(PadsProgramKind kind);
+std::shared_ptr<automation::pads::Application> startPadsProgram(automation::PadsProgram kind);
 
 // Opens a design file into the program; throws AutomationError naming file and field when rejected.
 void openDesignFile(automation::pads::Application& app, const QString& path);

@@ -38,8 +38,9 @@ PadsWindow::PadsWindow(std::shared_ptr<ProgramCore> core) : core_(std::move(core
   title_ = new QLabel(this);
   table_ = new QTableWidget(0, ColumnCount, this);
   table_->setHorizontalHeaderLabels(
-      {tr("Name"), tr("Decal"), core_->kind() == PadsProgramKind::Logic ? tr("Sheet") : tr("Layer"),
-       tr("Part Type"), tr("Attributes")});
+      {tr("Name"), tr("Decal"),
+       core_->kind() == automation::PadsProgram::Logic ? tr("Sheet") : tr("Layer"), tr("Part Type"),
+       tr("Attributes")});
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

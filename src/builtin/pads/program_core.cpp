@@ -6,15 +6,15 @@
 
 namespace partwright::builtin::pads {
 
-ProgramCore::ProgramCore(PadsProgramKind kind) : kind_(kind) {}
+ProgramCore::ProgramCore(automation::PadsProgram kind) : kind_(kind) {}
 
 QString ProgramCore::programName() const {
   switch (kind_) {
-    case PadsProgramKind::Logic:
+    case automation::PadsProgram::Logic:
       return QStringLiteral("PADS Logic");
-    case PadsProgramKind::Layout:
+    case automation::PadsProgram::Layout:
       return QStringLiteral("PADS Layout");
-    case PadsProgramKind::Router:
+    case automation::PadsProgram::Router:
       return QStringLiteral("PADS Router");
   }
   return {};
@@ -30,7 +30,8 @@ void ProgramCore::enter(CallKind kind, const QString& call, const QJsonArray& ar
 
 void ProgramCore::notSupported(const QString& call) {
   throw automation::AutomationError(
-      438, QStringLiteral("Object doesn't support this property or method: ") + call);
+      automation::ErrorCode::NotSupported,
+      QStringLiteral("Object doesn't support this property or method: ") + call);
 }
 
 void ProgramCore::setDocument(std::shared_ptr<DesignModel> document) {

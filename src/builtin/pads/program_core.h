@@ -18,9 +18,9 @@ namespace partwright::builtin::pads {
 // still runs, its window state, its open design and its call log.
 class ProgramCore {
  public:
-  explicit ProgramCore(PadsProgramKind kind);
+  explicit ProgramCore(automation::PadsProgram kind);
 
-  PadsProgramKind kind() const { return kind_; }
+  automation::PadsProgram kind() const { return kind_; }
   QString programName() const;
   bool running() const { return running_; }
   void end() { running_ = false; }
@@ -46,7 +46,7 @@ class ProgramCore {
   void changed();
 
  private:
-  PadsProgramKind kind_;
+  automation::PadsProgram kind_;
   bool running_ = true;
   CallLog log_;
   std::shared_ptr<DesignModel> document_;

@@ -1,21 +1,14 @@
 #include "builtin/sheets/cell_reference.h"
 
 #include "automation/spreadsheet/sheet_constants.h"
+#include "builtin/sheets/a1_address.h"
 
 namespace partwright::builtin::sheets {
 
 using automation::sheets::MaxColumns;
 using automation::sheets::MaxRows;
 
-QString CellReference::columnName(int column) {
-  QString name;
-  while (column > 0) {
-    const int digit = (column - 1) % 26;
-    name.prepend(QChar(u'A' + digit));
-    column = (column - 1) / 26;
-  }
-  return name;
-}
+QString CellReference::columnName(int column) { return columnLetters(column); }
 
 std::optional<int> CellReference::parseColumn(QStringView letters) {
   if (letters.isEmpty() || letters.size() > 3) return std::nullopt;

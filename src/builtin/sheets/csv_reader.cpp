@@ -3,9 +3,9 @@
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/sheet_constants.h"
 #include "builtin/sheets/csv_parser.h"
-#include "builtin/sheets/typed_entry.h"
 #include "builtin/sheets/workbook_model.h"
 #include "common/text_codec.h"
+#include "common/typed_entry.h"
 
 #include <QFileInfo>
 

@@ -1,25 +1,41 @@
 #include "builtin/sheets/merge_index.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace partwright::builtin::sheets {
 
+namespace {
+
+// The class of a block of HEIGHT rows: floor(log2(height)).
+int heightClass(int height) {
+  return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(height, 1)))) - 1;
+}
+
+}  // namespace
+
 void MergeIndex::rebuild(const std::vector<CellRect>& merges) {
-  byTop_.clear();
-  tallest_ = 1;
+  for (auto& tops : byTop_) tops.clear();
   for (const CellRect& merge : merges) add(merge);
 }
 
 void MergeIndex::add(const CellRect& merge) {
-  byTop_.emplace(merge.top, merge);
-  tallest_ = std::max(tallest_, merge.rowCount());
+  byTop_[static_cast<size_t>(std::clamp(heightClass(merge.rowCount()), 0, kClasses - 1))].emplace(
+      merge.top, merge);
 }
 
 template <typename Fn>
 bool MergeIndex::anyCandidate(const CellRect& rect, Fn&& fn) const {
-  auto it = byTop_.lower_bound(rect.top - (tallest_ - 1));
-  for (; it != byTop_.end() && it->first <= rect.bottom; ++it)
-    if (fn(it->second)) return true;
+  for (int k = 0; k < kClasses; ++k) {
+    const auto& tops = byTop_[static_cast<size_t>(k)];
+    if (tops.empty()) continue;
+    // The tallest block of class k has 2^(k+1) - 1 rows.
+    const int tallest = (1 << (k + 1)) - 1;
+    for (auto it = tops.lower_bound(rect.top - (tallest - 1));
+         it != tops.end() && it->first <= rect.bottom; ++it) {
+      if (fn(it->second)) return true;
+    }
+  }
   return false;
 }
 

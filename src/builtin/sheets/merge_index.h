@@ -2,15 +2,17 @@
 
 #include "builtin/sheets/cell_rect.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace partwright::builtin::sheets {
 
-// Finds the merged blocks of a sheet that meet a block without looking at every merge. Merged
-// blocks never overlap, so kept by their top row, the ones meeting RECT start between
-// RECT.top - (the tallest block's height - 1) and RECT.bottom.
+// Finds the merged blocks of a sheet that meet a block without looking at every merge. Blocks
+// are kept by their top row in classes of height (1, 2-3, 4-7, ...): a block of class k that
+// meets RECT starts between RECT.top - (2^(k+1) - 2) and RECT.bottom, so one tall block (a whole
+// column merged) widens the search only in its own class, not for the many small ones.
 class MergeIndex {
  public:
   void rebuild(const std::vector<CellRect>& merges);
@@ -25,8 +27,9 @@ class MergeIndex {
   template <typename Fn>
   bool anyCandidate(const CellRect& rect, Fn&& fn) const;
 
-  std::multimap<int, CellRect> byTop_;
-  int tallest_ = 1;
+  // Heights up to the sheet's 1,048,576 rows, 2^20.
+  static constexpr int kClasses = 21;
+  std::array<std::multimap<int, CellRect>, kClasses> byTop_;
 };
 
 }  // namespace partwright::builtin::sheets

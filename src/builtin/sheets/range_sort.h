@@ -14,7 +14,7 @@ struct SortKey {
 };
 
 // Sorts the rows of RECT (a header row already left out) by up to three keys, stably, in the order
-// of compareSortValues; each row's cells (values and formats) move as one.
+// of SortKeyColumn; each row's cells (values and formats) move as one.
 void sortRows(SheetModel& sheet, const CellRect& rect, const std::vector<SortKey>& keys);
 
 }  // namespace partwright::builtin::sheets

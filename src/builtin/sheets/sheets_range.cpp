@@ -9,7 +9,7 @@
 #include "builtin/sheets/region_rules.h"
 #include "builtin/sheets/sheets_format_parts.h"
 #include "builtin/sheets/sheets_worksheet.h"
-#include "builtin/sheets/typed_entry.h"
+#include "common/typed_entry.h"
 
 #include <algorithm>
 
@@ -529,7 +529,6 @@ double SheetsRange::rowHeight() { return handle_.sheet().rowHeight(rect_.top); }
 void SheetsRange::setRowHeight(double points) {
   if (points < 0 || points > 409) refuse(QStringLiteral("Row heights run from 0 to 409 points."));
   SheetModel& sheet = handle_.sheet();
-  if (rect_.rowCount() > 65536) refuse(QStringLiteral("Too many rows for a height."));
   for (int row = rect_.top; row <= rect_.bottom; ++row) sheet.setRowHeight(row, points);
 }
 

@@ -1,62 +1,40 @@
 #include "builtin/sheets/xls_reader.h"
 
 #include "automation/automation_error.h"
-#include "automation/spreadsheet/sheet_constants.h"
 #include "builtin/sheets/csv_reader.h"
+#include "builtin/sheets/isolated_process.h"
 #include "builtin/sheets/workbook_model.h"
+#include "builtin/sheets/xls_cell_stream.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 
-#include <freexl.h>
+#include <csignal>
+#include <cstring>
 
 namespace partwright::builtin::sheets {
 
 namespace {
 
+// The reading process gets this long; its own CPU limit is shorter.
+constexpr int kTimeoutMs = 90000;
+// Far more than the largest .xls gives (65,536 rows of 256 short cells).
+constexpr qint64 kMaxOutput = qint64(1) << 30;
+const QString kHelperName = QStringLiteral("partwright-xls-reader");
+
 [[noreturn]] void refuse(const QString& reason) {
   throw automation::AutomationError(automation::ErrorCode::Refused, reason);
 }
 
-QString describe(int code) {
-  switch (code) {
-    case FREEXL_FILE_NOT_FOUND:
-      return QStringLiteral("the file cannot be opened");
-    case FREEXL_INSUFFICIENT_MEMORY:
-      return QStringLiteral("there is not enough memory to read it");
-    case FREEXL_INVALID_CFBF_HEADER:
-    case FREEXL_CFBF_INVALID_SIGNATURE:
-      return QStringLiteral("it is not an .xls workbook");
-    case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-      return QStringLiteral("it holds no workbook stream");
-    case FREEXL_UNSUPPORTED_CHARSET:
-    case FREEXL_INVALID_CHARACTER:
-      return QStringLiteral("its text is in a character set that cannot be read");
-    case FREEXL_CRAFTED_FILE:
-      return QStringLiteral("it is severely damaged");
-    default:
-      return QStringLiteral("it is damaged (error %1 in the .xls structure)").arg(code);
+// Beside the program first, as installed; else where the build put it.
+QString helperPath() {
+  if (QCoreApplication::instance() != nullptr) {
+    const QFileInfo beside(QDir(QCoreApplication::applicationDirPath()).filePath(kHelperName));
+    if (beside.isExecutable()) return beside.absoluteFilePath();
   }
-}
-
-// Closes the FreeXL handle on every path, as FreeXL asks even after a failed open.
-class Handle {
- public:
-  Handle() = default;
-  ~Handle() {
-    if (handle_ != nullptr) freexl_close(handle_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  const void** out() { return &handle_; }
-  const void* get() const { return handle_; }
-
- private:
-  const void* handle_ = nullptr;
-};
-
-void check(int code) {
-  if (code != FREEXL_OK) refuse(describe(code));
+  return QStringLiteral(PARTWRIGHT_XLS_READER);
 }
 
 // Day 0 of the spreadsheet's 1900 date system, as its serial numbers count.
@@ -65,16 +43,16 @@ const QDate kEpoch(1899, 12, 30);
 double serialOf(const QDate& date) { return static_cast<double>(kEpoch.daysTo(date)); }
 double serialOf(const QTime& time) { return time.msecsSinceStartOfDay() / 86400000.0; }
 
-Value timeValue(const FreeXL_CellValue& cell, QString& format) {
-  const QString text = QString::fromUtf8(cell.value.text_value);
-  switch (cell.type) {
-    case FREEXL_CELL_DATE: {
+Value timeValue(const XlsCellStream::Cell& cell, QString& format) {
+  const QString& text = cell.text;
+  switch (cell.kind) {
+    case XlsCellStream::Kind::Date: {
       const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
       if (!date.isValid()) return text;
       format = QStringLiteral("yyyy-mm-dd");
       return serialOf(date);
     }
-    case FREEXL_CELL_DATETIME: {
+    case XlsCellStream::Kind::DateTime: {
       const QDateTime stamp = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
       if (!stamp.isValid()) return text;
       format = QStringLiteral("yyyy-mm-dd hh:mm:ss");
@@ -85,50 +63,6 @@ Value timeValue(const FreeXL_CellValue& cell, QString& format) {
       if (!time.isValid()) return text;
       format = QStringLiteral("hh:mm:ss");
       return serialOf(time);
-    }
-  }
-}
-
-void readSheet(const void* handle, SheetModel& sheet) {
-  unsigned int rows = 0;
-  unsigned short columns = 0;
-  check(freexl_worksheet_dimensions(handle, &rows, &columns));
-  if (rows > static_cast<unsigned>(automation::sheets::MaxRows))
-    refuse(describe(FREEXL_CRAFTED_FILE));
-  auto& formats = sheet.workbook().formats();
-  for (unsigned int row = 0; row < rows; ++row) {
-    for (unsigned short column = 0; column < columns; ++column) {
-      FreeXL_CellValue cell{};
-      check(freexl_get_cell_value(handle, row, column, &cell));
-      Value value;
-      QString numberFormat;
-      switch (cell.type) {
-        case FREEXL_CELL_INT:
-          value = static_cast<double>(cell.value.int_value);
-          break;
-        case FREEXL_CELL_DOUBLE:
-          value = cell.value.double_value;
-          break;
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-          value = QString::fromUtf8(cell.value.text_value);
-          break;
-        case FREEXL_CELL_DATE:
-        case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME:
-          value = timeValue(cell, numberFormat);
-          break;
-        default:
-          break;
-      }
-      if (value.isEmpty() || (value.isText() && value.text().isEmpty())) continue;
-      FormatId format = FormatTable::DefaultId;
-      if (!numberFormat.isEmpty()) {
-        CellFormat dated;
-        dated.numberFormat = numberFormat;
-        format = formats.intern(dated);
-      }
-      sheet.setCell(static_cast<int>(row) + 1, column + 1, value, format);
     }
   }
 }
@@ -146,28 +80,68 @@ QString uniqueSheetName(const WorkbookModel& workbook, QString name, int index) 
   return name;
 }
 
+// What the reading process's end means for the user.
+[[noreturn]] void refuseFor(const IsolatedProcess::Result& result, const QString& helper) {
+  switch (result.end) {
+    case IsolatedProcess::End::NotStarted:
+      refuse(QStringLiteral("the .xls reader %1 cannot be started (%2)")
+                 .arg(helper, QString::fromLocal8Bit(std::strerror(result.code))));
+    case IsolatedProcess::End::TimedOut:
+      refuse(QStringLiteral("reading it takes longer than %1 seconds").arg(kTimeoutMs / 1000));
+    case IsolatedProcess::End::TooMuchOutput:
+      refuse(QStringLiteral("it holds more than an .xls workbook can"));
+    case IsolatedProcess::End::Crashed:
+      if (result.code == SIGXCPU) {
+        refuse(QStringLiteral("reading it takes longer than the .xls reader may run"));
+      }
+      refuse(QStringLiteral("the .xls reader broke down on it (signal %1): the file is damaged or "
+                            "made to break readers")
+                 .arg(result.code));
+    case IsolatedProcess::End::Exited:
+      break;
+  }
+  refuse(QStringLiteral("the .xls reader gave no complete answer for this file"));
+}
+
 }  // namespace
 
 std::unique_ptr<WorkbookModel> XlsReader::read(const QString& path, const QString& name) {
-  Handle handle;
-  check(freexl_open(QFile::encodeName(path).constData(), handle.out()));
-  unsigned int info = 0;
-  if (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK &&
-      info == FREEXL_BIFF_OBFUSCATED) {
-    refuse(QStringLiteral("the workbook is protected by a password"));
-  }
-  check(freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &info));
-  if (info == 0) refuse(QStringLiteral("the workbook has no worksheet"));
+  const QString helper = helperPath();
+  const IsolatedProcess::Result result =
+      IsolatedProcess::run(helper, {QFileInfo(path).absoluteFilePath()}, kTimeoutMs, kMaxOutput);
+  if (result.end != IsolatedProcess::End::Exited) refuseFor(result, helper);
   auto workbook = std::make_unique<WorkbookModel>(name);
-  for (unsigned int index = 0; index < info && index <= 0xFFFF; ++index) {
-    const char* sheetName = nullptr;
-    check(freexl_get_worksheet_name(handle.get(), static_cast<unsigned short>(index), &sheetName));
-    check(freexl_select_active_worksheet(handle.get(), static_cast<unsigned short>(index)));
-    const QString text = sheetName != nullptr ? QString::fromUtf8(sheetName) : QString();
-    const auto sheet =
-        workbook->addSheet(uniqueSheetName(*workbook, text, static_cast<int>(index)));
-    readSheet(handle.get(), *sheet);
-  }
+  auto& formats = workbook->formats();
+  std::shared_ptr<SheetModel> sheet;
+  XlsCellStream::Reader reader;
+  reader.sheet = [&](const QString& sheetName) {
+    sheet = workbook->addSheet(uniqueSheetName(*workbook, sheetName, workbook->sheetCount()));
+  };
+  reader.cell = [&](const XlsCellStream::Cell& cell) {
+    Value value;
+    QString numberFormat;
+    switch (cell.kind) {
+      case XlsCellStream::Kind::Number:
+        value = cell.number;
+        break;
+      case XlsCellStream::Kind::Text:
+        value = cell.text;
+        break;
+      default:
+        value = timeValue(cell, numberFormat);
+        break;
+    }
+    FormatId format = FormatTable::DefaultId;
+    if (!numberFormat.isEmpty()) {
+      CellFormat dated;
+      dated.numberFormat = numberFormat;
+      format = formats.intern(dated);
+    }
+    sheet->setCell(cell.row, cell.column, value, format);
+  };
+  const QString refusal = XlsCellStream::decode(result.output, reader);
+  if (!refusal.isEmpty()) refuse(refusal);
+  if (workbook->sheetCount() == 0) refuse(QStringLiteral("the workbook has no worksheet"));
   workbook->setActiveSheetIndex(0);
   workbook->setChanged(false);
   return workbook;

@@ -3,6 +3,7 @@
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/sheet_constants.h"
 #include "builtin/sheets/cell_reference.h"
+#include "builtin/sheets/column_runs.h"
 #include "builtin/sheets/workbook_model.h"
 #include "builtin/sheets/xlsx_format_codes.h"
 #include "builtin/sheets/xlsx_style_sheet.h"
@@ -186,6 +187,11 @@ class WorksheetParser {
       if (name == u"col") {
         readColumn(xml);
       } else if (name == u"row") {
+        // Counted as read: a part that repeats rows beyond the sheet's height is refused before
+        // it runs on.
+        if (++rowElements_ > MaxRows) {
+          xlsx_xml::fail(part_, QStringLiteral("the sheet has more rows than a sheet can hold"));
+        }
         readRow(xml);
       } else if (name == u"mergeCell") {
         sheet_.addMerge(range(xml, "ref"));
@@ -197,6 +203,9 @@ class WorksheetParser {
       }
     }
     xlsx_xml::checkWellFormed(part_, xml);
+    widths_.forEachColumn([&](int column, double width) { sheet_.setColumnWidth(column, width); });
+    columnFormats_.forEachColumn(
+        [&](int column, FormatId format) { sheet_.setColumnFormat(column, format); });
   }
 
  private:
@@ -235,11 +244,8 @@ class WorksheetParser {
     const bool widthDiffers =
         width >= 0 && customWidth && visibleColumnWidth(width) != SheetModel::DefaultColumnWidth;
     const FormatId format = formatId(style);
-    const int storedLast = (widthDiffers || format != FormatTable::DefaultId) ? last : first - 1;
-    for (int column = first; column <= storedLast; ++column) {
-      if (widthDiffers) sheet_.setColumnWidth(column, visibleColumnWidth(width));
-      if (format != FormatTable::DefaultId) sheet_.setColumnFormat(column, format);
-    }
+    if (widthDiffers) widths_.assign(first, last, visibleColumnWidth(width));
+    if (format != FormatTable::DefaultId) columnFormats_.assign(first, last, format);
     xml.skipCurrentElement();
   }
 
@@ -257,8 +263,13 @@ class WorksheetParser {
       if (format != FormatTable::DefaultId) sheet_.setRowFormat(row_, format);
     }
     column_ = 0;
+    int cells = 0;
     while (xml.readNextStartElement()) {
       if (xml.name() == u"c") {
+        if (++cells > MaxColumns) {
+          xlsx_xml::fail(part_,
+                         QStringLiteral("row %1 has more cells than a row can hold").arg(row_));
+        }
         readCell(xml);
       } else {
         xml.skipCurrentElement();
@@ -343,6 +354,10 @@ class WorksheetParser {
   std::vector<FormatId> formatIds_;
   int row_ = 0;
   int column_ = 0;
+  int rowElements_ = 0;
+  // The <col> elements, applied once the part is read.
+  ColumnRuns<double> widths_;
+  ColumnRuns<FormatId> columnFormats_;
 };
 
 }  // namespace
@@ -367,6 +382,18 @@ std::unique_ptr<WorkbookModel> XlsxReader::read(const QByteArray& bytes, const Q
       zip, partOfType(relationships, u"sharedStrings", folder + "sharedStrings.xml"));
 
   auto workbook = std::make_unique<WorkbookModel>(name);
+  // Sheets sharing one part would read it once per sheet: twelve names for one large part must
+  // not cost twelve times its size.
+  QHash<QString, QString> sheetOfPart;
+  for (const SheetEntry& entry : workbookInfo.sheets) {
+    const QString key = entry.part.toLower();
+    if (const auto first = sheetOfPart.constFind(key); first != sheetOfPart.constEnd()) {
+      xlsx_xml::fail(entry.part, QStringLiteral("the sheets \"%1\" and \"%2\" share this part, "
+                                                "which no workbook does")
+                                     .arg(*first, entry.name));
+    }
+    sheetOfPart.insert(key, entry.name);
+  }
   for (const SheetEntry& entry : workbookInfo.sheets) {
     const auto sheetBytes = zip.read(entry.part);
     if (!sheetBytes) {

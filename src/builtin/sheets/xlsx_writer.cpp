@@ -4,18 +4,18 @@
 #include "builtin/sheets/cell_reference.h"
 #include "builtin/sheets/workbook_model.h"
 #include "builtin/sheets/xlsx_format_codes.h"
+#include "builtin/sheets/xlsx_package_check.h"
 #include "builtin/sheets/xlsx_xml.h"
+#include "common/atomic_file_writer.h"
+#include "common/file_error.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <map>
 #include <string>
@@ -310,13 +310,15 @@ class SheetWriter {
   std::string text_;
 };
 
-// Builds the package at PATH; the library's workbook is closed (and freed) on every path.
-void writePackage(const WorkbookModel& workbook, const QString& path) {
+// Builds the package at PATH; the library's workbook is closed (and freed) on every path. Its
+// scratch files go into FOLDER, beside the target, never to the system temp folder: a full
+// file system there must not pass unnoticed.
+void writePackage(const WorkbookModel& workbook, const QString& path, const QString& folder) {
   const QByteArray nativePath = QFile::encodeName(path);
-  const QByteArray tempFolder = QFile::encodeName(QDir::tempPath());
+  QByteArray scratchFolder = QFile::encodeName(folder);
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  options.tmpdir = const_cast<char*>(tempFolder.constData());
+  options.tmpdir = scratchFolder.data();
   lxw_workbook* book = workbook_new_opt(nativePath.constData(), &options);
   if (book == nullptr) throw WriteError(QStringLiteral("the file cannot be created"));
   try {
@@ -349,35 +351,23 @@ void writePackage(const WorkbookModel& workbook, const QString& path) {
 }  // namespace
 
 void XlsxWriter::write(const WorkbookModel& workbook, const QString& path) {
-  const QFileInfo target(path);
   const auto fail = [&path](const QString& reason) {
     return AutomationError(ErrorCode::Refused,
                            QStringLiteral("Cannot save \"%1\": %2").arg(path, reason));
   };
-  // The temporary file reserves a unique name in the target's folder, so the final rename never
-  // crosses file systems.
-  QTemporaryFile temporary(
-      target.absoluteDir().filePath(QStringLiteral(".~%1.XXXXXX").arg(target.fileName())));
-  if (!temporary.open()) throw fail(QStringLiteral("the folder cannot be written"));
-  temporary.close();
   try {
-    writePackage(workbook, temporary.fileName());
+    AtomicFileWriter file(path);
+    writePackage(workbook, file.temporaryPath(), QFileInfo(file.targetPath()).absolutePath());
+    // The library does not see every failed write of its own: only a package that reads back
+    // whole may replace the user's file.
+    file.commit([&workbook](const QString& written) {
+      XlsxPackageCheck::verify(written, workbook.sheetCount());
+    });
   } catch (const WriteError& error) {
     throw fail(error.reason);
+  } catch (const FileError& error) {
+    throw fail(error.reason());
   }
-  // The temporary file is private to its owner; the workbook gets the permissions of the file it
-  // replaces, or those of an ordinary new file.
-  const QFileDevice::Permissions permissions =
-      target.exists()
-          ? QFile::permissions(target.absoluteFilePath())
-          : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-  QFile::setPermissions(temporary.fileName(), permissions);
-  if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                  QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-    throw fail(QStringLiteral("the file cannot be replaced"));
-  }
-  temporary.setAutoRemove(false);
 }
 
 }  // namespace partwright::builtin::sheets

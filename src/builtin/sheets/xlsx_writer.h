@@ -13,8 +13,9 @@ class WorkbookModel;
 // than the library itself.
 class XlsxWriter final {
  public:
-  // Writes to a temporary file beside PATH and renames it over PATH, so a failure leaves an
-  // existing file untouched. Throws AutomationError 1004 naming the file.
+  // Writes under AtomicFileWriter's rule (beside PATH, through links, never over a read-only
+  // file) and replaces PATH only with a package that reads back whole, so a failure leaves an
+  // existing file byte-identical. Throws AutomationError 1004 naming the file.
   static void write(const WorkbookModel& workbook, const QString& path);
 };
 

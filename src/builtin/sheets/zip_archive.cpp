@@ -102,27 +102,68 @@ std::optional<QByteArray> ZipArchive::read(const QString& name) const {
   if (unzGetCurrentFileInfo64(handle_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
     throw damaged();
   }
-  if (info.uncompressed_size > static_cast<ZPOS64_T>(maxEntrySize)) {
-    throw AutomationError(ErrorCode::Refused,
-                          QStringLiteral("the package part %1 is too large").arg(name));
-  }
+  // The sizes in the directory are outside input: the bounds are checked against them first and
+  // against the bytes really inflated as they come.
+  const auto compressed = static_cast<qint64>(std::min<ZPOS64_T>(info.compressed_size, 1ULL << 62));
+  const auto checkBounds = [&](qint64 size) {
+    if (size > maxEntrySize) {
+      throw AutomationError(ErrorCode::Refused,
+                            QStringLiteral("the package part %1 expands to more than %2 MiB, "
+                                           "more than a workbook part may")
+                                .arg(name)
+                                .arg(maxEntrySize >> 20));
+    }
+    if (size > ratioFloor && size / maxRatio > compressed) {
+      throw AutomationError(ErrorCode::Refused,
+                            QStringLiteral("the package part %1 expands more than %2 times its "
+                                           "packed size, as only a zip bomb does")
+                                .arg(name)
+                                .arg(maxRatio));
+    }
+    if (expanded_ + size > maxTotalSize) {
+      throw AutomationError(ErrorCode::Refused,
+                            QStringLiteral("the package expands to more than %1 MiB in all, more "
+                                           "than a workbook may")
+                                .arg(maxTotalSize >> 20));
+    }
+  };
+  checkBounds(static_cast<qint64>(std::min<ZPOS64_T>(info.uncompressed_size, 1ULL << 62)));
   if (unzOpenCurrentFile(handle_) != UNZ_OK) throw damaged();
   QByteArray out;
   // The declared size is outside input: reserve only a modest amount up front.
   out.reserve(static_cast<qsizetype>(std::min<ZPOS64_T>(info.uncompressed_size, 1 << 26)));
   char buffer[65536];
   int count = 0;
-  while ((count = unzReadCurrentFile(handle_, buffer, sizeof buffer)) > 0) {
-    if (out.size() + count > maxEntrySize) {
-      unzCloseCurrentFile(handle_);
-      throw damaged();
+  try {
+    while ((count = unzReadCurrentFile(handle_, buffer, sizeof buffer)) > 0) {
+      checkBounds(out.size() + count);
+      out.append(buffer, count);
     }
-    out.append(buffer, count);
+  } catch (...) {
+    unzCloseCurrentFile(handle_);
+    throw;
   }
   // A CRC mismatch shows only at close: a changed byte in the data must not pass as valid.
   const int closed = unzCloseCurrentFile(handle_);
   if (count < 0 || closed != UNZ_OK) throw damaged();
+  expanded_ += out.size();
   return out;
+}
+
+QStringList ZipArchive::entryNames() const {
+  QStringList names;
+  for (int status = unzGoToFirstFile(handle_); status == UNZ_OK;
+       status = unzGoToNextFile(handle_)) {
+    unz_file_info64 info{};
+    char name[1024];
+    if (unzGetCurrentFileInfo64(handle_, &info, name, sizeof name, nullptr, 0, nullptr, 0) !=
+        UNZ_OK) {
+      throw AutomationError(ErrorCode::Refused,
+                            QStringLiteral("the package's list of parts is damaged"));
+    }
+    names.append(QString::fromUtf8(name, static_cast<qsizetype>(strnlen(name, sizeof name))));
+  }
+  return names;
 }
 
 }  // namespace partwright::builtin::sheets

@@ -11,7 +11,7 @@ using namespace testing;
 namespace ap = automation::pads;
 
 TEST(CallLog, RecordsActionsInOrderWithArguments) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   doc->selectObjects(std::nullopt, std::nullopt, false);
   const auto r1 = doc->components()->item(QStringLiteral("R1"));
@@ -32,7 +32,7 @@ TEST(CallLog, RecordsActionsInOrderWithArguments) {
 }
 
 TEST(CallLog, ReadsAreRecordedOnRequest) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   program.builtin().callLog().setRecordReads(true);
   program.document()->components()->item(QStringLiteral("R1"))->decal();
   EXPECT_EQ(program.builtin().callLog().callNames(),
@@ -40,7 +40,7 @@ TEST(CallLog, ReadsAreRecordedOnRequest) {
 }
 
 TEST(CallLog, FailureInjection) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   auto& log = program.builtin().callLog();
   const auto doc = program.document();
   log.failCall(QStringLiteral("SetScale"), 1004, 1);
@@ -68,7 +68,7 @@ TEST(CallLog, FailureInjection) {
 }
 
 TEST(CallLog, RouterRecordsTheSelection) {
-  const auto program = startWith(PadsProgramKind::Router, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Router, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   doc->selectObjects(std::nullopt, std::nullopt, false);
   doc->nets()->item(QStringLiteral("GND"))->setSelected(true);
@@ -90,7 +90,7 @@ TEST(CallLog, RouterRecordsTheSelection) {
 }
 
 TEST(DesignDump, ShowsComponentsAsTheFileNamesThem) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   program.document()
       ->components()
       ->item(QStringLiteral("R1"))
@@ -106,7 +106,7 @@ TEST(DesignDump, ShowsComponentsAsTheFileNamesThem) {
   EXPECT_EQ(r1["layer"].toInt(), 1);
   EXPECT_EQ(dump["calls"].toArray().size(), 1);
 
-  const auto empty = startPadsProgram(PadsProgramKind::Logic);
+  const auto empty = startPadsProgram(automation::PadsProgram::Logic);
   const QJsonObject none = dumpDesign(*empty);
   EXPECT_TRUE(none["file"].isNull());
   EXPECT_TRUE(none["components"].toArray().isEmpty());
@@ -115,7 +115,7 @@ TEST(DesignDump, ShowsComponentsAsTheFileNamesThem) {
 // The status-bar text and visibility are state a session checks ("Loading" leaves its busy text),
 // and the dump reads them without a call, so it works after the program has ended too.
 TEST(DesignDump, ShowsTheStatusBarTextAndVisibility) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   program.app->setStatusBarText(QStringLiteral("Loading Date,Please Wait!!!"));
   program.builtin().end();
   const QJsonObject dump = dumpDesign(*program.app);

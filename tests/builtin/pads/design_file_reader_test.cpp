@@ -14,7 +14,7 @@ using namespace testing;
 namespace ap = automation::pads;
 
 TEST(DesignFileReader, ReadsTheBoardWithItsDefaults) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(doc->name(), QStringLiteral("small.pcb"));
@@ -42,7 +42,7 @@ TEST(DesignFileReader, ReadsTheBoardWithItsDefaults) {
 }
 
 TEST(DesignFileReader, ReadsTheSchematicWithDefaultGateAndImpliedNets) {
-  const auto program = startWith(PadsProgramKind::Logic, QStringLiteral("small.sch"));
+  const auto program = startWith(automation::PadsProgram::Logic, QStringLiteral("small.sch"));
   const auto doc = program.document();
   EXPECT_EQ(doc->name(), QStringLiteral("small.sch"));  // the file's name by default
   EXPECT_EQ(doc->sheets()->count(), 2);
@@ -136,7 +136,7 @@ TEST(DesignFileReader, ARejectedFileOpensNothing) {
   file.write(R"({"format": "partwright-design", "version": 1, "kind": "board", "components": []})");
   file.close();
 
-  auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   EXPECT_EQ(errorOf([&] { openDesignFile(*program.app, bad); }), 1004);
   EXPECT_EQ(program.document()->name(), QStringLiteral("small.pcb"));
   EXPECT_TRUE(
@@ -146,15 +146,15 @@ TEST(DesignFileReader, ARejectedFileOpensNothing) {
 }
 
 TEST(DesignFileReader, EachProgramOpensItsOwnKind) {
-  auto logic = startPadsProgram(PadsProgramKind::Logic);
+  auto logic = startPadsProgram(automation::PadsProgram::Logic);
   EXPECT_EQ(errorOf([&] { openDesignFile(*logic, fixture(QStringLiteral("small.pcb"))); }), 1004);
   EXPECT_EQ(logic->activeDocument(), nullptr);
-  auto router = startPadsProgram(PadsProgramKind::Router);
+  auto router = startPadsProgram(automation::PadsProgram::Router);
   EXPECT_EQ(errorOf([&] { openDesignFile(*router, fixture(QStringLiteral("small.pcb"))); }), 0);
 }
 
 TEST(DesignFileReader, CoordinatesReadInTheDocumentUnit) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   const auto r1 = doc->components()->item(QStringLiteral("R1"));
   doc->setUnit(static_cast<int>(ap::DisplayUnit::Inch));

@@ -15,9 +15,9 @@ QString example(const char* name) {
 
 // The examples of the README's first steps: a schematic and its board with the same parts.
 TEST(Examples, SchematicAndBoardMatch) {
-  auto logic = startPadsProgram(PadsProgramKind::Logic);
+  auto logic = startPadsProgram(automation::PadsProgram::Logic);
   openDesignFile(*logic, example("demo.sch"));
-  auto layout = startPadsProgram(PadsProgramKind::Layout);
+  auto layout = startPadsProgram(automation::PadsProgram::Layout);
   openDesignFile(*layout, example("demo.pcb"));
   const auto sch = logic->activeDocument();
   const auto pcb = layout->activeDocument();

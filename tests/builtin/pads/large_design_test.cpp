@@ -52,7 +52,7 @@ TEST(LargeDesign, OpensWalksAndFindsInLinearTime) {
 
   QElapsedTimer timer;
   timer.start();
-  auto app = startPadsProgram(PadsProgramKind::Layout);
+  auto app = startPadsProgram(automation::PadsProgram::Layout);
   openDesignFile(*app, path);
   const auto doc = app->activeDocument();
   EXPECT_EQ(doc->nets()->count(), kParts + 1);

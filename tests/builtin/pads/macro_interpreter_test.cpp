@@ -45,7 +45,7 @@ class MacroTest : public ::testing::Test {
   std::shared_ptr<ap::Component> part(const char* name) {
     return doc->components()->item(QString::fromLatin1(name));
   }
-  RunningProgram program = startWith(PadsProgramKind::Logic, QStringLiteral("small.sch"));
+  RunningProgram program = startWith(automation::PadsProgram::Logic, QStringLiteral("small.sch"));
   std::shared_ptr<ap::Document> doc;
 };
 

@@ -17,7 +17,7 @@ QList<int> visibleLayers(const DesignModel& model) {
 }
 
 TEST(ModelessCmd, LayerDisplayCommands) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto& model = *program.builtin().design();
   program.app->modelessCmd(QStringLiteral("z 2"));
   EXPECT_EQ(visibleLayers(model), QList<int>{2});
@@ -29,7 +29,7 @@ TEST(ModelessCmd, LayerDisplayCommands) {
 }
 
 TEST(ModelessCmd, SelectAndCentre) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   doc->selectObjects(std::nullopt, std::nullopt, false);
   program.app->modelessCmd(QStringLiteral("ss R2"));
@@ -51,7 +51,7 @@ TEST(ModelessCmd, SelectAndCentre) {
 class ModelessRefusal : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ModelessRefusal, IsAnError) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   EXPECT_EQ(errorOf([&] { program.app->modelessCmd(QString::fromUtf8(GetParam())); }), 1004);
   EXPECT_EQ(visibleLayers(*program.builtin().design()), (QList<int>{1, 2}));
 }

@@ -10,7 +10,7 @@ using namespace testing;
 namespace ap = automation::pads;
 
 TEST(ObjectModel, MissingNamesGiveNoObjectThenError91OnUse) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   const auto missing = doc->components()->item(QStringLiteral("R99"));
   EXPECT_EQ(missing, nullptr);
@@ -27,7 +27,7 @@ TEST(ObjectModel, MissingNamesGiveNoObjectThenError91OnUse) {
 }
 
 TEST(ObjectModel, NotRunningIs429AndNoDocumentIs91) {
-  auto program = startPadsProgram(PadsProgramKind::Logic);
+  auto program = startPadsProgram(automation::PadsProgram::Logic);
   const auto none = program->activeDocument();
   EXPECT_EQ(none, nullptr);
   EXPECT_EQ(errorOf([&] { ap::requireObject(none).components(); }), 91);
@@ -42,7 +42,7 @@ TEST(ObjectModel, NotRunningIs429AndNoDocumentIs91) {
 }
 
 TEST(ObjectModel, RenameRefusesANameInUse) {
-  const auto program = startWith(PadsProgramKind::Logic, QStringLiteral("small.sch"));
+  const auto program = startWith(automation::PadsProgram::Logic, QStringLiteral("small.sch"));
   const auto doc = program.document();
   const auto r2 = doc->components()->item(QStringLiteral("R2"));
   EXPECT_EQ(errorOf([&] { r2->setName(QStringLiteral("R1")); }), 1004);
@@ -59,7 +59,7 @@ TEST(ObjectModel, RenameRefusesANameInUse) {
 }
 
 TEST(ObjectModel, AttributesDeleteAndAddKeepOrder) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto attributes =
       program.document()->components()->item(QStringLiteral("R1"))->attributes();
   attributes->remove(QStringLiteral("Value"));
@@ -80,17 +80,17 @@ TEST(ObjectModel, AttributesDeleteAndAddKeepOrder) {
 }
 
 TEST(ObjectModel, CallsAProgramLacksFailWith438) {
-  const auto logic = startWith(PadsProgramKind::Logic, QStringLiteral("small.sch"));
+  const auto logic = startWith(automation::PadsProgram::Logic, QStringLiteral("small.sch"));
   EXPECT_EQ(errorOf([&] { logic.app->modelessCmd(QStringLiteral("z *")); }), 438);
   EXPECT_EQ(errorOf([&] { logic.document()->layerName(1); }), 438);
   EXPECT_EQ(errorOf([&] { logic.document()->router(); }), 438);
-  const auto layout = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto layout = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   EXPECT_EQ(errorOf([&] { layout.app->runMacro(QStringLiteral("x.mcr"), QStringLiteral("M")); }),
             438);
 }
 
 TEST(ObjectModel, BoardStateCalls) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   doc->setActiveLayer(2);
   EXPECT_EQ(doc->activeLayer(), 2);

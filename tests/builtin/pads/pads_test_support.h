@@ -22,7 +22,7 @@ struct RunningProgram {
   std::shared_ptr<automation::pads::Document> document() const { return app->activeDocument(); }
 };
 
-inline RunningProgram startWith(PadsProgramKind kind, const QString& fixtureName) {
+inline RunningProgram startWith(automation::PadsProgram kind, const QString& fixtureName) {
   RunningProgram program{startPadsProgram(kind)};
   openDesignFile(*program.app, fixture(fixtureName));
   return program;

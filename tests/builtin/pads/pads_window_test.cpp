@@ -13,7 +13,7 @@ namespace {
 using namespace testing;
 
 TEST(PadsWindow, ListsThePartsAndTakesAPersonsSelection) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   EXPECT_EQ(program.builtin().window(), nullptr);  // not shown yet
   program.app->setVisible(true);
   PadsWindow* window = program.builtin().window();
@@ -47,7 +47,7 @@ TEST(PadsWindow, ListsThePartsAndTakesAPersonsSelection) {
 // With no window manager (a bare X server) there is no title bar: the window names the program.
 // A person closing it hides the program, which keeps running.
 TEST(PadsWindow, NamesTheProgramAndClosingHidesIt) {
-  const auto program = startWith(PadsProgramKind::Logic, QStringLiteral("small.sch"));
+  const auto program = startWith(automation::PadsProgram::Logic, QStringLiteral("small.sch"));
   program.app->setVisible(true);
   PadsWindow* window = program.builtin().window();
   ASSERT_NE(window, nullptr);

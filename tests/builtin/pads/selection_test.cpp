@@ -19,7 +19,7 @@ QStringList selectedParts(ap::Document& doc) {
 }
 
 TEST(Selection, ClearSelectByNameAndSelectAll) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   EXPECT_EQ(selectedParts(*doc), QStringList{QStringLiteral("U1")});
 
@@ -40,7 +40,7 @@ TEST(Selection, ClearSelectByNameAndSelectAll) {
 }
 
 TEST(Selection, GetObjectsIsASnapshot) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   const auto before = doc->getObjects(ap::ObjectType::Component, std::nullopt, true);
   doc->selectObjects(std::nullopt, std::nullopt, false);
@@ -58,7 +58,7 @@ TEST(Selection, GetObjectsIsASnapshot) {
 }
 
 TEST(Selection, GetObjectsMatchesANamePatternWithoutCase) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   EXPECT_EQ(namesOf(*doc->getObjects(ap::ObjectType::Component, QStringLiteral("R*"), false)),
             (QStringList{QStringLiteral("R1"), QStringLiteral("R2")}));
@@ -72,7 +72,7 @@ TEST(Selection, GetObjectsMatchesANamePatternWithoutCase) {
 }
 
 TEST(Selection, ADecalSelectsItsParts) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   doc->selectObjects(std::nullopt, std::nullopt, false);
   doc->decals()->item(QStringLiteral("R0603"))->setSelected(true);
@@ -83,7 +83,7 @@ TEST(Selection, ADecalSelectsItsParts) {
 }
 
 TEST(Selection, SchematicPartsAreSelectedThroughTheirGates) {
-  const auto program = startWith(PadsProgramKind::Logic, QStringLiteral("small.sch"));
+  const auto program = startWith(automation::PadsProgram::Logic, QStringLiteral("small.sch"));
   const auto doc = program.document();
   doc->selectObjects(std::nullopt, std::nullopt, false);
   const auto u1 = doc->components()->item(QStringLiteral("U1"));
@@ -101,7 +101,7 @@ TEST(Selection, SchematicPartsAreSelectedThroughTheirGates) {
 }
 
 TEST(Selection, ViewFitsTheSelection) {
-  const auto program = startWith(PadsProgramKind::Layout, QStringLiteral("small.pcb"));
+  const auto program = startWith(automation::PadsProgram::Layout, QStringLiteral("small.pcb"));
   const auto doc = program.document();
   const auto view = doc->activeView();
   doc->selectObjects(std::nullopt, std::nullopt, false);

@@ -108,6 +108,14 @@ TEST_F(Structure, ColumnsInsertAndDelete) {
   EXPECT_EQ(at("A1"), Value("b"));
 }
 
+// A height reaches every row of the range, up to the sheet's own last row.
+TEST_F(Structure, RowHeightCoversTheWholeSheet) {
+  ws->range("A1:A1048576")->setRowHeight(21);
+  EXPECT_DOUBLE_EQ(ws->rows(1048576)->rowHeight(), 21);
+  EXPECT_DOUBLE_EQ(ws->rows(65537)->rowHeight(), 21);
+  EXPECT_EQ(errorOf([&] { ws->rows("2:3")->setRowHeight(410); }), 1004);
+}
+
 TEST_F(Structure, ClearAndClearContents) {
   put("A1", "x");
   ws->range("A1")->interior()->setColor(255);

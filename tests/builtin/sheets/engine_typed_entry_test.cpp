@@ -1,4 +1,4 @@
-#include "builtin/sheets/typed_entry.h"
+#include "common/typed_entry.h"
 #include "engine_fixture.h"
 
 namespace partwright::builtin::sheets {

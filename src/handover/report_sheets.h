@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace partwright::automation::sheets {
+class Application;
+class Worksheet;
+}  // namespace partwright::automation::sheets
+
+namespace partwright::handover {
+
+// The report workbook that Create and Format BOM leave behind: its sheets by position, as the
+// commands address them, and the names they are given afterwards.
+namespace report_sheet {
+constexpr int BomReport = 1;
+constexpr int ListReport = 2;  // the raw part list, renamed
+constexpr int ChangeReport = 3;
+}  // namespace report_sheet
+
+inline QString bomReportName() { return QStringLiteral("BOM Report"); }
+inline QString listReportName() { return QStringLiteral("List Report"); }
+inline QString changeReportName() { return QStringLiteral("Change Report"); }
+
+// The columns of "BOM Report": number, value, footprint, quantity and the designator list.
+namespace bom_report_column {
+constexpr int Number = 1;
+constexpr int Value = 2;
+constexpr int Footprint = 3;
+constexpr int Quantity = 4;
+constexpr int Designators = 5;
+}  // namespace bom_report_column
+
+// The columns of "Change Report": the part list's own A to E (see raw_part_column), the scratch
+// column of the designator order, the change marks and the two value sort keys.
+namespace change_report_column {
+constexpr int Scratch = 6;
+constexpr int ValueChanged = 7;
+constexpr int FootprintChanged = 8;
+constexpr int Sort1 = 9;
+constexpr int Sort2 = 10;
+}  // namespace change_report_column
+
+// The attached spreadsheet program APP; error 91 when the command holds none.
+automation::sheets::Application& heldSpreadsheet(
+    const std::shared_ptr<automation::sheets::Application>& app);
+
+// Sheet INDEX (1-based position) of the active workbook of APP; 91 without a workbook, 9 without
+// the sheet, as the spreadsheet reports them.
+std::shared_ptr<automation::sheets::Worksheet> reportSheet(automation::sheets::Application& app,
+                                                           int index);
+
+// "A1:H" followed by the row, and the like.
+QString columnsToRow(const QString& from, const QString& toColumn, int row);
+
+// The last filled row of a column, as End(up) from the sheet's last row finds it.
+int lastFilledRow(automation::sheets::Worksheet& sheet, int column);
+
+}  // namespace partwright::handover

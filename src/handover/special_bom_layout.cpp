@@ -1,0 +1,71 @@
+#include "handover/special_bom_layout.h"
+
+#include "common/number_to_text.h"
+#include "common/split_designator_list.h"
+
+#include <QStringList>
+
+namespace partwright::handover {
+
+namespace {
+
+constexpr int kNumber = 1;
+constexpr int kQuantity = 4;
+constexpr int kDesignators = 5;
+
+// The list cell as text, as joining it with the separator reads it.
+QString textOf(const Value& cell) {
+  switch (cell.type()) {
+    case Value::Type::Text:
+      return cell.text();
+    case Value::Type::Number:
+      return numberToText(cell.number());
+    case Value::Type::Bool:
+      return cell.boolean() ? QStringLiteral("True") : QStringLiteral("False");
+    case Value::Type::Empty:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+SpecialBomLayout layoutSpecialBom(const ValueTable& input, int perRow, const QString& separator) {
+  SpecialBomLayout layout;
+  layout.perRow = perRow;
+  std::vector<QStringList> pieces;
+  pieces.reserve(static_cast<std::size_t>(input.rows()));
+  int rows = 0;
+  for (int r = 1; r <= input.rows(); ++r) {
+    pieces.push_back(input.columns() >= kDesignators
+                         ? splitDesignatorList(textOf(input.at(r, kDesignators)), separator)
+                         : QStringList{QString()});
+    rows += static_cast<int>((pieces.back().size() + perRow - 1) / perRow);
+  }
+
+  layout.cells = ValueTable(rows, perRow + 4);
+  layout.lines.reserve(pieces.size());
+  int row = 1;  // row of layout.cells; the sheet row is one more
+  for (int r = 1; r <= input.rows(); ++r) {
+    const QStringList& line = pieces[static_cast<std::size_t>(r - 1)];
+    const int lineRows = static_cast<int>((line.size() + perRow - 1) / perRow);
+    for (int c = kNumber; c <= kQuantity && c <= input.columns(); ++c) {
+      layout.cells.at(row, c) = input.at(r, c);
+    }
+    for (qsizetype a = 0; a < line.size(); ++a) {
+      const QString& piece = line[a];
+      if (piece.isEmpty()) continue;
+      layout.cells.at(row + static_cast<int>(a / perRow),
+                      kDesignators + static_cast<int>(a % perRow)) = Value(piece);
+    }
+    for (int j = 0; j < lineRows; ++j) {
+      if (layout.cells.at(row + j, kDesignators).isEmpty())
+        layout.highlighted.push_back(row + j + 1);
+    }
+    layout.lines.push_back({row + 1, row + lineRows});
+    row += lineRows;
+  }
+  return layout;
+}
+
+}  // namespace partwright::handover

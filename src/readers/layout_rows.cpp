@@ -1,0 +1,84 @@
+#include "readers/layout_rows.h"
+
+#include "common/number_to_text.h"
+
+#include <algorithm>
+
+namespace partwright::readers {
+
+namespace {
+
+constexpr int kColumns = 13;
+
+QString yesNo(bool flag) { return flag ? QStringLiteral("Yes") : QStringLiteral("No"); }
+
+// The "0.000" pattern: three decimals, no thousands separator; a value that rounds to nothing
+// shows no minus sign.
+QString threeDecimals(double coordinate) {
+  QString text = QString::number(coordinate, 'f', 3);
+  if (text == QLatin1String("-0.000")) text.remove(0, 1);
+  return text;
+}
+
+int lengthOf(const Value& cell) {
+  if (cell.isText()) return static_cast<int>(cell.text().size());
+  if (cell.isNumber()) return static_cast<int>(numberToText(cell.number()).size());
+  return 0;
+}
+
+Value xCell(const LayoutPart& part, bool mirrorBottom) {
+  const QString x = threeDecimals(part.x);
+  if (!mirrorBottom || part.layerName != QLatin1String("Bottom")) return x;
+  // The formatted X read back as a number: it keeps only the decimals the text had.
+  const double negated = -x.toDouble();
+  return negated == 0 ? 0.0 : negated;
+}
+
+}  // namespace
+
+LayoutRows buildLayoutRows(const std::vector<LayoutPart>& parts,
+                           const std::vector<LayoutJumper>& jumpers, bool mirrorBottom) {
+  const int n = static_cast<int>(parts.size());
+  LayoutRows rows{ValueTable(n, kColumns), ValueTable(static_cast<int>(jumpers.size()), kColumns),
+                  0};
+  for (int i = 1; i <= n; ++i) {
+    const LayoutPart& part = parts[static_cast<std::size_t>(i - 1)];
+    const Value cells[kColumns] = {i,
+                                   part.value.value_or(QStringLiteral("NC")),
+                                   part.decal,
+                                   QStringLiteral("1"),
+                                   part.name,
+                                   part.exported.value_or(QString()),
+                                   part.pins,
+                                   part.layerName,
+                                   part.orientation,
+                                   xCell(part, mirrorBottom),
+                                   threeDecimals(part.y),
+                                   yesNo(part.smd),
+                                   yesNo(part.glued)};
+    for (int c = 1; c <= kColumns; ++c) {
+      rows.components.at(i, c) = cells[c - 1];
+      rows.widestCell = std::max(rows.widestCell, lengthOf(cells[c - 1]));
+    }
+  }
+  for (int k = 1; k <= rows.jumpers.rows(); ++k) {
+    const LayoutJumper& jumper = jumpers[static_cast<std::size_t>(k - 1)];
+    const Value cells[kColumns] = {n + k,
+                                   jumper.length,
+                                   jumper.length,
+                                   1,
+                                   jumper.name,
+                                   Value(),
+                                   2,
+                                   QStringLiteral("Top"),
+                                   jumper.orientation,
+                                   QString(),
+                                   QString(),
+                                   QStringLiteral("No"),
+                                   Value()};
+    for (int c = 1; c <= kColumns; ++c) rows.jumpers.at(k, c) = cells[c - 1];
+  }
+  return rows;
+}
+
+}  // namespace partwright::readers
