@@ -19,6 +19,7 @@
 #include "builtin/sheets/sheet_model.h"
 #include "builtin/sheets/sheets_application.h"
 #include "builtin/sheets/workbook_model.h"
+#include "builtin/sheets/xlsx_package_check.h"
 #include "command/command_context.h"
 #include "common/settings.h"
 #include "handover/tool_state.h"
@@ -28,6 +29,7 @@
 #include <xlsxwriter.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -409,6 +411,8 @@ CreateRun timeCreate(const QString& netlist, const QString& output, FinishedWork
 
   auto start = std::chrono::steady_clock::now();
   app::createCommand(ctx, tool);
+  // Back in the event loop, the window catches up with what the command did.
+  QCoreApplication::processEvents();
   run.seconds = secondsSince(start);
 
   const long holding = residentKilobytes();
@@ -421,6 +425,11 @@ CreateRun timeCreate(const QString& netlist, const QString& output, FinishedWork
     std::fprintf(stderr, "Save As failed: %s\n", qPrintable(error.description()));
   }
   const double saveSeconds = secondsSince(start);
+  if (getenv("I11DBG")) {
+    const auto v = std::chrono::steady_clock::now();
+    builtin::sheets::XlsxPackageCheck::verify(output, 3);
+    fprintf(stderr, "verify %.3f\n", secondsSince(v));
+  }
   if (getenv("I11DBG")) fprintf(stderr, "create %.3f save %.3f\n", run.seconds, saveSeconds);
   run.seconds += saveSeconds;
   const long peak = statusKilobytes("VmHWM");

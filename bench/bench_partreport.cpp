@@ -17,7 +17,7 @@
 #include "builtin/sheets/sheets_application.h"
 #include "builtin/sheets/workbook_model.h"
 #include "command/command_context.h"
-#include "common/map_settings.h"
+#include "../tests/common/map_settings.h"
 #include "handover/tool_state.h"
 #include "ui/scripted_prompts.h"
 
@@ -211,9 +211,9 @@ double timeReport(const QString& board, const QString& output, const QString& ho
   builtin::BuiltinDesktop::Factories factories = builtin::builtinFactories(prompts);
   factories.textViewer = nullptr;
   builtin::BuiltinDesktop desktop(std::move(factories));
-  const auto layout = builtin::startBuiltinPads(builtin::PadsKind::Layout);
+  const auto layout = builtin::startBuiltinPads(automation::PadsProgram::Layout);
   builtin::openBuiltinDesign(*layout, board);
-  desktop.setRunningPads(builtin::PadsKind::Layout, layout);
+  desktop.setRunningPads(automation::PadsProgram::Layout, layout);
   command::CommandContext ctx{desktop, prompts, settings};
 
   const auto start = std::chrono::steady_clock::now();
