@@ -5,19 +5,19 @@
 // Targets: at 100,000 components the report takes at most 2x the reference, and the cost per part
 // grows no faster than n log n from 10,000 to 100,000.
 
+#include "../tests/common/map_settings.h"
 #include "app/format_bom_command.h"
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/workbook.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/builtin_programs.h"
-#include "builtin/sheets/cell_format.h"
-#include "builtin/sheets/cell_rect.h"
-#include "builtin/sheets/sheet_model.h"
-#include "builtin/sheets/sheets_application.h"
-#include "builtin/sheets/workbook_model.h"
+#include "builtin/sheets/engine/cell_format.h"
+#include "builtin/sheets/engine/cell_rect.h"
+#include "builtin/sheets/engine/sheet_model.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/objects/sheets_application.h"
 #include "command/command_context.h"
-#include "../tests/common/map_settings.h"
 #include "handover/tool_state.h"
 #include "ui/scripted_prompts.h"
 

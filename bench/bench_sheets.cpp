@@ -4,9 +4,9 @@
 //   sort by two keys      <= 2 x std::stable_sort of the same rows with the same keys
 //   peak engine memory    < 150 bytes per filled cell
 #include "automation/spreadsheet/spreadsheet.h"
-#include "builtin/sheets/sheet_model.h"
-#include "builtin/sheets/sheets_application.h"
-#include "builtin/sheets/workbook_file_formats.h"
+#include "builtin/sheets/engine/sheet_model.h"
+#include "builtin/sheets/files/workbook_file_formats.h"
+#include "builtin/sheets/objects/sheets_application.h"
 #include "common/sort_key_column.h"
 
 #include <QCoreApplication>

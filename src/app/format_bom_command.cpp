@@ -3,6 +3,7 @@
 #include "automation/automation_error.h"
 #include "convert/format_bom.h"
 #include "convert/format_conversion.h"
+#include "readers/altium_format_bom.h"
 #include "readers/layout_format_bom.h"
 
 namespace partwright::app {
@@ -40,6 +41,7 @@ void formatBomCommand(command::CommandContext& ctx, handover::ToolState& tool,
   } else if (tool.source == QStringLiteral("Layout")) {
     buildAndConvert(ctx, tool, QStringLiteral("LayoutFormatBOM"), readers::LayoutFormatBOM);
   } else if (tool.source == QStringLiteral("Altium Designer")) {
+    buildAndConvert(ctx, tool, QStringLiteral("AltiumFormatBOM"), readers::AltiumFormatBOM);
   } else if (tool.source == QStringLiteral("Part Layer")) {
     partreport::BuildPartReport(ctx, partreport::GroupingMode::layer(), status);
   } else if (tool.source == QStringLiteral("Part SMT")) {

@@ -16,31 +16,41 @@
 
 namespace partwright::app {
 
+namespace {
+
+const QString kSettingsWindow = QStringLiteral("设置");
+
+}  // namespace
+
 Program::Program(automation::Desktop& desktop, ui::Prompts& prompts, std::function<void()> onEnd)
     : desktop_(desktop),
       prompts_(prompts),
       onEnd_(std::move(onEnd)),
       runner_(prompts, [this] { endProgram(); }),
       settings_([this]() -> 设置& { return settingsWindow(); }),
-      tool_(std::make_unique<Tool>(toolCommands())) {}
+      tool_(std::make_unique<Tool>(toolCommands())) {
+  registerWindows();
+}
 
 Program::~Program() {
   ending_ = true;
-  settingsWindow_.reset();
+  windows_.destroyAll();
   tool_.reset();
+}
+
+void Program::registerWindows() {
+  windows_.add(kSettingsWindow, [this] {
+    return std::make_unique<设置>(runner_, prompts_, settingsFilePath(),
+                                  设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
+                                              .ending = [this] { return ending_; }});
+  });
 }
 
 void Program::start() { tool_->load(); }
 
-设置& Program::settingsWindow() {
-  if (!settingsWindow_) {
-    settingsWindow_ =
-        std::make_unique<设置>(runner_, prompts_, settingsFilePath(),
-                               设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
-                                           .ending = [this] { return ending_; }});
-  }
-  return *settingsWindow_;
-}
+设置& Program::settingsWindow() { return windows_.window<设置>(kSettingsWindow); }
+
+设置* Program::settingsWindowIfCreated() const { return windows_.ifCreated<设置>(kSettingsWindow); }
 
 ToolCommands Program::toolCommands() {
   const auto nothingYet = [] {};
@@ -93,7 +103,7 @@ void Program::endProgram() {
   if (ended_) return;
   ended_ = true;
   ending_ = true;
-  if (settingsWindow_) settingsWindow_->close();
+  windows_.closeAll();
   tool_->Timer1->stop();
   tool_->close();
   // The references to the outside programs are given up; the programs themselves run on.
@@ -104,7 +114,7 @@ void Program::endProgram() {
 std::vector<std::pair<QString, QWidget*>> Program::windows() const {
   std::vector<std::pair<QString, QWidget*>> result;
   result.emplace_back(QStringLiteral("Tool"), tool_.get());
-  if (settingsWindow_) result.emplace_back(QStringLiteral("设置"), settingsWindow_.get());
+  for (const auto& entry : windows_.created()) result.push_back(entry);
   return result;
 }
 

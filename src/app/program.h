@@ -2,6 +2,7 @@
 
 #include "app/settings_window.h"
 #include "app/tool_window.h"
+#include "app/window_registry.h"
 #include "command/command_context.h"
 #include "handover/tool_state.h"
 #include "partreport/build_part_report.h"
@@ -38,7 +39,7 @@ class Program {
   Tool& tool() { return *tool_; }
   // The settings window, created (and its file read) on first use.
   设置& settingsWindow();
-  设置* settingsWindowIfCreated() const { return settingsWindow_.get(); }
+  设置* settingsWindowIfCreated() const;
   const Settings& settings() const { return settings_; }
   handover::ToolState& toolState() { return tool_->state(); }
   ui::CommandRunner& runner() { return runner_; }
@@ -52,6 +53,7 @@ class Program {
 
  private:
   ToolCommands toolCommands();
+  void registerWindows();
   void runToolCommand(
       const std::function<void(command::CommandContext&, handover::ToolState&)>& command);
   partreport::ProgramStatusText programStatusText();
@@ -61,7 +63,7 @@ class Program {
   std::function<void()> onEnd_;
   ui::CommandRunner runner_;
   SettingsLink settings_;
-  std::unique_ptr<设置> settingsWindow_;
+  WindowRegistry windows_;
   std::unique_ptr<Tool> tool_;
   bool ended_ = false;
   bool ending_ = false;

@@ -60,6 +60,10 @@ QString numberToText(double value) {
   if (std::isinf(value))
     return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
   if (value == 0.0) return QStringLiteral("0");
+  // Whole numbers of up to 15 digits, most numbers in a sheet, are their digits as they stand.
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    return QString::number(static_cast<qint64>(value));
+  }
 
   std::string digits;
   int exponent = 0;

@@ -86,7 +86,8 @@ std::vector<DesignatorValue> valuesOf(const ValueTable& block, ReportSheet kind,
         break;
       case ReportSheet::BomReport: {
         const QString list = cellText(block.at(r, 5));
-        if (list.isEmpty()) break;
+        // An empty separator yields no designator here, not the whole list as one.
+        if (list.isEmpty() || separator.isEmpty()) break;
         for (const QString& designator : splitDesignatorList(list, separator)) {
           values.push_back({designator, cellText(block.at(r, 2))});
         }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "common/text_encoding.h"
-#include "common/text_line.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -40,9 +39,11 @@ class ProtelNetlist final {
   // would not come back unchanged and a file without a "[" block in its component section.
   static ProtelNetlist readForRewrite(const QString& path);
 
-  qsizetype lineCount() const { return lines_.size(); }
+  qsizetype lineCount() const { return static_cast<qsizetype>(starts_.size()) - 1; }
   // The text of line j without its end; the empty text past the last line.
-  QString line(qsizetype j) const;
+  QString line(qsizetype j) const { return lineView(j).toString(); }
+  // The same without a copy; valid until the next replaceLine.
+  QStringView lineView(qsizetype j) const;
   // The first line that is exactly "(", or lineCount() when there is none.
   qsizetype netSectionStart() const { return netSectionStart_; }
   bool hasComponentBlock() const;
@@ -75,7 +76,16 @@ class ProtelNetlist final {
   void write(const QString& path) const;
 
  private:
-  QList<TextLine> lines_;
+  QString joined() const;
+  // Line j as read, without its line end.
+  QStringView originalLine(qsizetype j) const;
+
+  // The file's text as read; line j with its line end is text_[starts_[j], starts_[j + 1]). Lines
+  // replaced since have an entry in replacements_, found through replacedAt_ (empty while none).
+  QString text_;
+  std::vector<qsizetype> starts_{0};
+  std::vector<int> replacedAt_;
+  std::vector<QString> replacements_;
   TextEncoding encoding_ = TextEncoding::Utf8;
   bool keepsBytes_ = true;
   qsizetype netSectionStart_ = 0;

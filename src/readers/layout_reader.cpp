@@ -184,9 +184,10 @@ void Layout(command::CommandContext& ctx, handover::ToolState& tool) {
   if (!choice.placementFiles) return;
   steps.run(QStringLiteral("写入坐标文件"), [&] {
     const QString title = placementReportTitle(document.name(), formatDate(Clock::now().date()));
+    const std::vector<QString> cells = placementCells(tool.partTable);
     writeAndShow(ctx, QStringLiteral("report.txt"),
-                 placementReportText(title, tool.partTable, rows.widestCell));
-    writeAndShow(ctx, QStringLiteral("report.csv"), placementReportCsv(title, tool.partTable));
+                 placementReportText(title, cells, rows.widestCell));
+    writeAndShow(ctx, QStringLiteral("report.csv"), placementReportCsv(title, cells));
   });
 }
 

@@ -3,6 +3,7 @@
 #include "common/number_to_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace partwright::readers {
 
@@ -22,8 +23,15 @@ QString threeDecimals(double coordinate) {
 
 int lengthOf(const Value& cell) {
   if (cell.isText()) return static_cast<int>(cell.text().size());
-  if (cell.isNumber()) return static_cast<int>(numberToText(cell.number()).size());
-  return 0;
+  if (!cell.isNumber()) return 0;
+  // Whole numbers, most of the cells, are counted by their digits without making their text.
+  const double number = cell.number();
+  if (number == std::trunc(number) && std::abs(number) < 1e15) {
+    int length = number < 0 ? 2 : 1;
+    for (double rest = std::abs(number); rest >= 10; rest = std::trunc(rest / 10)) ++length;
+    return length;
+  }
+  return static_cast<int>(numberToText(number).size());
 }
 
 Value xCell(const LayoutPart& part, bool mirrorBottom) {

@@ -1,11 +1,10 @@
 #include "readers/placement_report.h"
 
-#include "common/number_to_text.h"
-
-#include <QStringList>
+#include "common/cell_text.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace partwright::readers {
 
@@ -25,46 +24,55 @@ const std::array<QString, kColumns>& columnNames() {
   return names;
 }
 
-QString cellText(const Value& cell) {
-  switch (cell.type()) {
-    case Value::Type::Text:
-      return cell.text();
-    case Value::Type::Number:
-      return numberToText(cell.number());
-    case Value::Type::Bool:
-      return cell.boolean() ? QStringLiteral("True") : QStringLiteral("False");
-    case Value::Type::Empty:
-      break;
+// Writes into a text made at its final length: a report of 100,000 rows is a few million
+// characters, which appending piece by piece would copy and check over and over.
+class TextBuffer {
+ public:
+  explicit TextBuffer(qsizetype length) : text_(length, Qt::Uninitialized), at_(text_.data()) {}
+  void put(const QString& piece) {
+    std::copy(piece.cbegin(), piece.cend(), at_);
+    at_ += piece.size();
   }
-  return {};
+  void put(QChar c) { *at_++ = c; }
+  void blanks(qsizetype count) {
+    std::fill(at_, at_ + count, QChar(u' '));
+    at_ += count;
+  }
+  QString take() { return std::move(text_); }
+
+ private:
+  QString text_;
+  QChar* at_;
+};
+
+// The blanks after a cell of a fixed-width line: none when the cell fills the column already.
+qsizetype padAfter(const QString& cell, int column, int width) {
+  return column + 1 < kColumns ? std::max<qsizetype>(0, width + 1 - cell.size()) : 0;
 }
 
-// One fixed-width line: a cell longer than the column is followed by no blank at all.
-QString paddedLine(const std::array<QString, kColumns>& cells, int width) {
-  QString line;
+qsizetype paddedLength(const QString* cells, int width) {
+  qsizetype length = kLineEnd.size();
+  for (int c = 0; c < kColumns; ++c) length += cells[c].size() + padAfter(cells[c], c, width);
+  return length;
+}
+
+void putPaddedLine(TextBuffer& text, const QString* cells, int width) {
   for (int c = 0; c < kColumns; ++c) {
-    line += cells[static_cast<std::size_t>(c)];
-    if (c + 1 < kColumns) {
-      const qsizetype pad =
-          std::max<qsizetype>(0, width + 1 - cells[static_cast<std::size_t>(c)].size());
-      line += QString(pad, u' ');
-    }
+    text.put(cells[c]);
+    text.blanks(padAfter(cells[c], c, width));
   }
-  return line + kLineEnd;
+  text.put(kLineEnd);
 }
 
-std::array<QString, kColumns> rowTexts(const ValueTable& rows, int row) {
-  std::array<QString, kColumns> cells;
-  for (int c = 1; c <= kColumns && c <= rows.columns(); ++c) {
-    cells[static_cast<std::size_t>(c - 1)] = cellText(rows.at(row, c));
-  }
-  return cells;
-}
+qsizetype quotedLength(const QString& cell) { return cell.size() + cell.count(u'"') + 2; }
 
-QString quoted(const QString& cell) {
-  QString escaped = cell;
-  escaped.replace(u'"', QStringLiteral("\"\""));
-  return u'"' + escaped + u'"';
+void putQuoted(TextBuffer& text, const QString& cell) {
+  text.put(u'"');
+  for (QChar c : cell) {
+    if (c == u'"') text.put(c);
+    text.put(c);
+  }
+  text.put(u'"');
 }
 
 }  // namespace
@@ -73,21 +81,56 @@ QString placementReportTitle(const QString& documentName, const QString& date) {
   return QStringLiteral("Bill Of Materials for ") + documentName + QStringLiteral(" on  ") + date;
 }
 
-QString placementReportText(const QString& title, const ValueTable& rows, int width) {
-  QString text = title + kLineEnd + paddedLine(columnNames(), width);
-  for (int r = 1; r <= rows.rows(); ++r) text += paddedLine(rowTexts(rows, r), width);
-  return text;
+std::vector<QString> placementCells(const ValueTable& rows) {
+  std::vector<QString> texts(static_cast<std::size_t>(rows.rows()) * kColumns);
+  const int columns = std::min(rows.columns(), kColumns);
+  for (int r = 1; r <= rows.rows(); ++r) {
+    for (int c = 1; c <= columns; ++c) {
+      texts[static_cast<std::size_t>(r - 1) * kColumns + static_cast<std::size_t>(c - 1)] =
+          cellText(rows.at(r, c));
+    }
+  }
+  return texts;
 }
 
-QString placementReportCsv(const QString& title, const ValueTable& rows) {
-  QStringList names(columnNames().begin(), columnNames().end());
-  QString text = title + kLineEnd + names.join(u',') + kLineEnd;
-  for (int r = 1; r <= rows.rows(); ++r) {
-    QStringList cells;
-    for (const QString& cell : rowTexts(rows, r)) cells << quoted(cell);
-    text += cells.join(u',') + kLineEnd;
+QString placementReportText(const QString& title, const std::vector<QString>& cells, int width) {
+  qsizetype length = title.size() + kLineEnd.size() + paddedLength(columnNames().data(), width);
+  for (std::size_t at = 0; at < cells.size(); at += kColumns) {
+    length += paddedLength(&cells[at], width);
   }
-  return text;
+  TextBuffer text(length);
+  text.put(title);
+  text.put(kLineEnd);
+  putPaddedLine(text, columnNames().data(), width);
+  for (std::size_t at = 0; at < cells.size(); at += kColumns)
+    putPaddedLine(text, &cells[at], width);
+  return text.take();
+}
+
+QString placementReportCsv(const QString& title, const std::vector<QString>& cells) {
+  qsizetype length = title.size() + 2 * kLineEnd.size() + kColumns - 1;
+  for (const QString& name : columnNames()) length += name.size();
+  for (std::size_t at = 0; at < cells.size(); at += kColumns) {
+    length += kColumns - 1 + kLineEnd.size();
+    for (int c = 0; c < kColumns; ++c)
+      length += quotedLength(cells[at + static_cast<std::size_t>(c)]);
+  }
+  TextBuffer text(length);
+  text.put(title);
+  text.put(kLineEnd);
+  for (int c = 0; c < kColumns; ++c) {
+    if (c > 0) text.put(u',');
+    text.put(columnNames()[static_cast<std::size_t>(c)]);
+  }
+  text.put(kLineEnd);
+  for (std::size_t at = 0; at < cells.size(); at += kColumns) {
+    for (int c = 0; c < kColumns; ++c) {
+      if (c > 0) text.put(u',');
+      putQuoted(text, cells[at + static_cast<std::size_t>(c)]);
+    }
+    text.put(kLineEnd);
+  }
+  return text.take();
 }
 
 }  // namespace partwright::readers

@@ -77,10 +77,10 @@ TEST(AlignmentTest, CountsEachKindOfDifference) {
 
 TEST(AlignmentTest, CellsCompareAsTheyHoldTheirValues) {
   // An empty cell is the empty text; a number is no text.
-  const Alignment result =
-      alignByDesignator({{Value("R1"), Value(), Value(805)}, {Value(1), Value(""), Value("")}},
-                        {{Value("R1"), Value(""), Value("805")}, {Value("1"), Value(), Value()}});
-  EXPECT_EQ(result.differenceMarks, (Marks{{2, 8, 8}, {3, 6, 8}, {2, 4, 4}, {4, 2, 4}}));
+  const Alignment result = alignByDesignator(
+      {{Value("R1"), Value(), Value(805)}, {Value(1), Value(""), Value("")}, {Value(), "", ""}},
+      {{Value("R1"), Value(""), Value("805")}, {Value("1"), Value(), Value()}, {"", "", ""}});
+  EXPECT_EQ(result.differenceMarks, (Marks{{2, 8, 8}, {3, 6, 8}, {2, 4, 4}, {5, 2, 4}}));
 }
 
 TEST(AlignmentTest, RepeatedDesignatorsStopTheAlignment) {

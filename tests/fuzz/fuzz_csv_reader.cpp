@@ -2,8 +2,8 @@
 // never crash.
 
 #include "automation/automation_error.h"
-#include "builtin/sheets/csv_reader.h"
-#include "builtin/sheets/workbook_model.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/files/csv_reader.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,8 +4,8 @@
 // layer too.
 
 #include "automation/automation_error.h"
-#include "builtin/sheets/workbook_model.h"
-#include "builtin/sheets/xlsx_reader.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/files/xlsx_reader.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,10 +3,10 @@
 // missing (root and the package archive needed).
 
 #include "automation/spreadsheet/sheet_constants.h"
-#include "builtin/sheets/csv_parser.h"
-#include "builtin/sheets/workbook_model.h"
-#include "builtin/sheets/xlsx_reader.h"
-#include "builtin/sheets/xlsx_writer.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/files/csv_parser.h"
+#include "builtin/sheets/files/xlsx_reader.h"
+#include "builtin/sheets/files/xlsx_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -79,6 +79,37 @@ TEST_F(PartReportTest, SectionsSortAndMergeLines) {
   EXPECT_EQ(reportRows(22), expected);
 }
 
+TEST_F(PartReportTest, SplitBlocksNumberOnAndCarryTheirHeaderFills) {
+  startLayout({{"U1", "LM358", "SO8", 1, true},
+               {"R1", "10K", "R0603", 1, true},
+               {"J1", "HDR", "HDR2", 1, false},
+               {"R2", "10K", "R0603", 1, true}});
+  run(GroupingMode::smdFlag(), {Answer::Yes, Answer::Yes});
+
+  const std::vector<QString> expected = {
+      " Part Report (BaseOption) for board.pcb on 2026-03-01 09:30:00||||||",
+      "Index|Part ID|Description|Value|Decal|QTY|Name",
+      "SMT Part|||||3|",
+      "Chips|||||1|",
+      "1||LM358|LM358|SO8|1|U1",
+      "Resisters|||||2|",
+      "2||10K|10K|R-0603|2|R1,R2",
+      "DIP Part|||||1|",
+      "Connectors|||||1|",
+      "3||HDR|HDR|HDR2|1|J1",
+      "||||||",
+      " Design Part Count: 4||||||",
+  };
+  EXPECT_EQ(reportRows(12), expected);
+  const auto fill = [this](int row) { return sheet(1)->rows(row)->interior()->colorIndex(); };
+  EXPECT_EQ(fill(3), 22);
+  EXPECT_EQ(fill(8), 22);
+  EXPECT_EQ(fill(4), 33);
+  EXPECT_EQ(fill(9), 33);
+  EXPECT_TRUE(sheet(1)->range(QStringLiteral("A1"))->mergeCells());
+  EXPECT_EQ(sheet(1)->columns(QStringLiteral("G"))->columnWidth(), 30);
+}
+
 TEST_F(PartReportTest, EqualLayerKeysGiveOneBlock) {
   startLayout({{"R1", "10K", "R0603", 1}, {"U1", "LM358", "SO8", 2}}, QStringLiteral("b.pcb"), {},
               {QJsonObject{{"number", 1}, {"name", "Top"}, {"type", 1}},

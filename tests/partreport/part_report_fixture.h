@@ -2,6 +2,7 @@
 
 #include "../common/map_settings.h"
 #include "automation/spreadsheet/application.h"
+#include "automation/spreadsheet/interior.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/sheets.h"
 #include "automation/spreadsheet/workbook.h"

@@ -84,9 +84,12 @@ TEST(LayoutRows, WidestCellCountsPartCellsOnly) {
   LayoutPart longName = part("R1", "Bottom", -12.5, 0);
   longName.decal = QStringLiteral("R0603");
   const std::vector<LayoutJumper> jumper{{300, QStringLiteral("A-VERY-LONG-JUMPER-NAME"), 0}};
-  EXPECT_EQ(buildLayoutRows({longName}, jumper, false).widestCell, 7);  // "-12.500", "2.000" ...
-  EXPECT_EQ(buildLayoutRows({longName}, jumper, true).widestCell,
-            6);  // "Bottom": the mirrored X is 12.5
+  // "-12.500" is the longest; mirrored, X is the number 12.5 and "Bottom" the longest.
+  EXPECT_EQ(buildLayoutRows({longName}, jumper, false).widestCell, 7);
+  EXPECT_EQ(buildLayoutRows({longName}, jumper, true).widestCell, 6);
+  longName.orientation = -22.5;  // "-22.5"
+  longName.pins = 12345678;
+  EXPECT_EQ(buildLayoutRows({longName}, jumper, true).widestCell, 8);
   longName.exported = QStringLiteral("RES-0603-10K-1%");
   EXPECT_EQ(buildLayoutRows({longName}, jumper, true).widestCell, 15);
 }

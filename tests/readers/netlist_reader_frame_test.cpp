@@ -288,6 +288,46 @@ TEST_F(NetlistReaderFrameTest, AFileThatCannotBeReadIsNamedAndGivesUp) {
   EXPECT_EQ(workbookCount(), 0);
 }
 
+// Bounds far above any real netlist: an endless file, a runaway line and more parts than a
+// sheet has rows are each refused with a message, before a workbook is made.
+TEST_F(NetlistReaderFrameTest, FilesBeyondTheBoundsAreRefusedWithAMessage) {
+  QTemporaryDir dir;
+  const auto write = [&](const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return dir.filePath(name);
+  };
+  QByteArray parts = "*PART*\r\n";
+  for (int i = 1; i <= 1048576; ++i) parts += "R" + QByteArray::number(i) + " 0805,1K\r\n";
+  const struct {
+    const char* source;
+    QString path;
+    QString message;
+  } cases[] = {
+      {"Protel99se", QStringLiteral("/dev/zero"),
+       QStringLiteral("无法读取文件 /dev/zero\nthe file is larger than 256 MiB, far more than any "
+                      "netlist; it is not read")},
+      {"Pcad.dll", write("long.net", "{I C0603,4.7uF.PRT C2\r\n" + QByteArray(16777217, 'x')),
+       QStringLiteral("无法读取文件 %1\nline 2 is longer than 16777216 characters, far more than "
+                      "any netlist line; the file is not read")
+           .arg(dir.filePath("long.net"))},
+      {"Pads2k.dll", write("many.net", parts),
+       QStringLiteral("无法读取文件 %1\n文件中有 1048576 个元件，一个工作表只能容纳 1048575 个")
+           .arg(dir.filePath("many.net"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    prompts.queueAnswer(ui::Answer::Ok);
+    const auto before = prompts.dialogs().size();
+    ASSERT_TRUE(create(QString::fromUtf8(c.source), c.path));
+    ASSERT_EQ(prompts.dialogs().size(), before + 3);
+    EXPECT_EQ(prompts.dialogs().back().text, c.message);
+    EXPECT_TRUE(tool.conversionSkipped());
+    EXPECT_EQ(workbookCount(), 0);
+  }
+}
+
 TEST_F(NetlistReaderFrameTest, AWorkbookThatCannotBeAddedGivesUpAndSparesTheOpenOne) {
   // The user's own workbook is active; were the raw list written "into sheet 2 of the active
   // workbook" after a failed add, it and then the conversion would overwrite the user's data.

@@ -31,7 +31,8 @@ TEST(PlacementReport, TitleNamesTheDocumentAndTheDate) {
 }
 
 TEST(PlacementReport, TextColumnsAreWidthPlusOneAndTheLastHasNoPad) {
-  const QStringList lines = placementReportText(kTitle, sample(), 8).split(QStringLiteral("\r\n"));
+  const QStringList lines =
+      placementReportText(kTitle, placementCells(sample()), 8).split(QStringLiteral("\r\n"));
   ASSERT_EQ(lines.size(), 5);  // title, header, two rows, and nothing after the last CR LF
   EXPECT_EQ(lines[0], kTitle);
   EXPECT_EQ(lines[1],
@@ -56,7 +57,7 @@ TEST(PlacementReport, NarrowColumnsLeaveLongNamesUnpadded) {
 TEST(PlacementReport, CsvQuotesEveryCellAndDoublesInnerQuotes) {
   ValueTable rows = sample();
   rows.at(1, 2) = Value(QStringLiteral("2\"x3\""));
-  EXPECT_EQ(placementReportCsv(kTitle, rows),
+  EXPECT_EQ(placementReportCsv(kTitle, placementCells(rows)),
             kTitle +
                 "\r\nNo.,Value,PartDecal,Qty,RefDes,Part Type,Pins,layer,Orient,X,Y,SMD,Glued\r\n"
                 "\"1\",\"2\"\"x3\"\"\",\"R0603\",\"1\",\"R1\",\"RES\",\"2\",\"Top\",\"90\","

@@ -139,7 +139,10 @@ QJsonObject dumpToolVariables(const handover::ToolState& tool) {
           {QStringLiteral("PrefixDigitCount"), tool.prefixDigitCount},
           {QStringLiteral("PartCount"), tool.partCount},
           {QStringLiteral("LastRow"), tool.lastRow},
-          {QStringLiteral("MirrorBottomX"), mirror}};
+          {QStringLiteral("MirrorBottomX"), mirror},
+          {QStringLiteral("RefColumnsPerLine"), tool.refColumnsPerLine},
+          {QStringLiteral("SplitModeAnswer"), tool.splitModeAnswer},
+          {QStringLiteral("KeepPartTypeAnswer"), tool.keepPartTypeAnswer}};
 }
 
 QJsonObject dumpFiles(const QString& folder) {

@@ -24,9 +24,10 @@ QJsonObject dumpDialog(const ui::DialogRecord& record);
 // enabled, visible, items and rows.
 QJsonObject dumpWindow(QWidget& window);
 
-// The main window's variables that pass between the commands of Create: ConversionSkipFlag,
-// PrefixDigitCount, PartCount, LastRow and MirrorBottomX (the mirroring answer of the last Create
-// from PADS Layout, null when that run asked none).
+// The main window's variables that pass between the commands of Create and Format BOM:
+// ConversionSkipFlag, PrefixDigitCount, PartCount, LastRow, MirrorBottomX (the mirroring answer
+// of the last Create from PADS Layout, null when that run asked none), RefColumnsPerLine,
+// SplitModeAnswer and KeepPartTypeAnswer.
 QJsonObject dumpToolVariables(const handover::ToolState& tool);
 
 // Every text file under FOLDER, by its path relative to FOLDER.

@@ -198,13 +198,20 @@ void Session::setupStep(const Step& step) {
     want(0, 0);
     prompts_.queueFile(std::nullopt);
   } else if (step.name == QLatin1String("copy")) {
-    want(2, 2);
+    want(2, 3);
+    const bool readOnly = a.size() == 3;
+    if (readOnly && a[2] != QLatin1String("read-only")) {
+      fail(QStringLiteral("copy takes read-only as its third argument, not %1").arg(a[2]));
+    }
     const QString source = resolve(a[0]);
     const QString target = QDir(home_).filePath(a[1]);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(target);
     if (!QFile::copy(source, target))
       fail(QStringLiteral("cannot copy %1 to %2").arg(source, target));
-    QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+    const QFileDevice::Permissions readable =
+        QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::setPermissions(target, readOnly ? readable : readable | QFile::WriteOwner);
   }
 }
 

@@ -32,6 +32,8 @@ class CallLog {
   void clearFailures() { rules_.clear(); }
 
   void setRecordReads(bool on) { recordReads_ = on; }
+  // Whether a read leaves any trace: recorded, or possibly failed by a rule.
+  bool watchesReads() const { return recordReads_ || !rules_.empty(); }
   const std::vector<CallRecord>& records() const { return records_; }
   QStringList callNames() const;
   void clear() { records_.clear(); }

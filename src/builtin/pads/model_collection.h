@@ -44,12 +44,12 @@ class ModelCollection final : public automation::pads::Collection<T> {
         membership_(membership) {}
 
   int count() override {
-    context_.read(callName_ + QStringLiteral(".Count"));
+    if (!context_.readPassesUnseen()) context_.read(callName_ + QStringLiteral(".Count"));
     return static_cast<int>(members().size());
   }
 
   std::shared_ptr<T> item(int index) override {
-    context_.read(callName_ + QStringLiteral(".Item"), {index});
+    if (!context_.readPassesUnseen()) context_.read(callName_ + QStringLiteral(".Item"), {index});
     if (at_) return at_(index);
     const auto& all = members();
     if (index < 1 || index > static_cast<int>(all.size())) {

@@ -14,7 +14,9 @@ QString PadsAttribute::name() {
 }
 
 QString PadsAttribute::value() {
-  context_.read(QStringLiteral("Attribute.Value"), {component_->name, name_});
+  if (!context_.readPassesUnseen()) {
+    context_.read(QStringLiteral("Attribute.Value"), {component_->name, name_});
+  }
   for (const auto& [name, value] : component_->attributes) {
     if (name == name_) return value;
   }

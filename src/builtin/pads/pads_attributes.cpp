@@ -31,7 +31,9 @@ std::shared_ptr<automation::pads::Attribute> PadsAttributes::item(int index) {
 }
 
 std::shared_ptr<automation::pads::Attribute> PadsAttributes::item(const QString& name) {
-  context_.read(QStringLiteral("Attributes.Item"), {component_->name, name});
+  if (!context_.readPassesUnseen()) {
+    context_.read(QStringLiteral("Attributes.Item"), {component_->name, name});
+  }
   const auto& list = component_->attributes;
   const bool found =
       std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.first == name; });

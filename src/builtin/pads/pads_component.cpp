@@ -46,6 +46,7 @@ PadsComponent::PadsComponent(DesignContext context, std::shared_ptr<ComponentDat
     : context_(std::move(context)), component_(std::move(component)) {}
 
 void PadsComponent::read(const char* member) const {
+  if (context_.readPassesUnseen()) return;
   context_.read(QStringLiteral("Component.") + QLatin1String(member), {component_->name});
 }
 

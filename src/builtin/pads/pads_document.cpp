@@ -304,7 +304,7 @@ std::shared_ptr<LayerData> PadsDocument::requireLayer(int layerNumber) const {
 }
 
 QString PadsDocument::layerName(int layerNumber) {
-  context_.read(QStringLiteral("LayerName"), {layerNumber});
+  if (!context_.readPassesUnseen()) context_.read(QStringLiteral("LayerName"), {layerNumber});
   boardOnly(QStringLiteral("LayerName"));
   return requireLayer(layerNumber)->name;
 }

@@ -1,10 +1,10 @@
 #include "builtin/sheets/sheets_program.h"
 
 #include "automation/spreadsheet/workbooks.h"
-#include "builtin/sheets/sheets_application.h"
-#include "builtin/sheets/sheets_window.h"
+#include "builtin/sheets/files/workbook_file_formats.h"
+#include "builtin/sheets/objects/sheets_application.h"
+#include "builtin/sheets/window/sheets_window.h"
 #include "builtin/sheets/workbook_dump.h"
-#include "builtin/sheets/workbook_file_formats.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "builtin/sheets/workbook_dump.h"
 
-#include "builtin/sheets/cell_reference.h"
-#include "builtin/sheets/sheets_application.h"
-#include "builtin/sheets/xlsx_format_codes.h"
+#include "builtin/sheets/files/cell_reference.h"
+#include "builtin/sheets/files/xlsx_format_codes.h"
+#include "builtin/sheets/objects/sheets_application.h"
 
 namespace partwright::builtin::sheets {
 

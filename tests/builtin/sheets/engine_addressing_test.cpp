@@ -1,5 +1,5 @@
 #include "automation/spreadsheet/worksheet_function.h"
-#include "builtin/sheets/a1_address.h"
+#include "builtin/sheets/engine/a1_address.h"
 #include "engine_fixture.h"
 
 namespace partwright::builtin::sheets {

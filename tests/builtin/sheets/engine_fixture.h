@@ -2,7 +2,7 @@
 
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/spreadsheet.h"
-#include "builtin/sheets/sheets_application.h"
+#include "builtin/sheets/objects/sheets_application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine_fixture.h"
 
-#include "builtin/sheets/sheet_model.h"
-#include "builtin/sheets/workbook_model.h"
+#include "builtin/sheets/engine/sheet_model.h"
+#include "builtin/sheets/engine/workbook_model.h"
 
 namespace partwright::builtin::sheets {
 namespace {

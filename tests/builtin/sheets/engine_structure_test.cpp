@@ -1,4 +1,4 @@
-#include "builtin/sheets/sheets_worksheet.h"
+#include "builtin/sheets/objects/sheets_worksheet.h"
 #include "engine_fixture.h"
 
 namespace partwright::builtin::sheets {

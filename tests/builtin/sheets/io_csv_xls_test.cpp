@@ -1,7 +1,7 @@
-#include "builtin/sheets/csv_parser.h"
-#include "builtin/sheets/csv_reader.h"
-#include "builtin/sheets/workbook_file_formats.h"
-#include "builtin/sheets/workbook_model.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/files/csv_parser.h"
+#include "builtin/sheets/files/csv_reader.h"
+#include "builtin/sheets/files/workbook_file_formats.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // runs out, or read in time near-linear in its size.
 
 #include "automation/automation_error.h"
-#include "builtin/sheets/workbook_model.h"
-#include "builtin/sheets/xlsx_reader.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/files/xlsx_reader.h"
 #include "io_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "automation/automation_error.h"
-#include "builtin/sheets/workbook_file_formats.h"
-#include "builtin/sheets/workbook_model.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/files/workbook_file_formats.h"
 #include "common/atomic_file_writer.h"
 #include "common/file_error.h"
 

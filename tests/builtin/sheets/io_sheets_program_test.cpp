@@ -1,6 +1,6 @@
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/spreadsheet.h"
-#include "builtin/sheets/sheets_application.h"
+#include "builtin/sheets/objects/sheets_application.h"
 #include "builtin/sheets/sheets_program.h"
 #include "ui/scripted_prompts.h"
 

@@ -1,8 +1,8 @@
 #include "automation/spreadsheet/spreadsheet.h"
-#include "builtin/sheets/sheet_table_model.h"
-#include "builtin/sheets/sheets_application.h"
-#include "builtin/sheets/sheets_window.h"
-#include "builtin/sheets/workbook_file_formats.h"
+#include "builtin/sheets/files/workbook_file_formats.h"
+#include "builtin/sheets/objects/sheets_application.h"
+#include "builtin/sheets/window/sheet_table_model.h"
+#include "builtin/sheets/window/sheets_window.h"
 #include "ui/scripted_prompts.h"
 
 #include <gtest/gtest.h>

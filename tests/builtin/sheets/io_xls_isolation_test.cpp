@@ -1,8 +1,8 @@
 #include "automation/automation_error.h"
-#include "builtin/sheets/isolated_process.h"
-#include "builtin/sheets/workbook_file_formats.h"
-#include "builtin/sheets/workbook_model.h"
-#include "builtin/sheets/xls_cell_stream.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/files/isolated_process.h"
+#include "builtin/sheets/files/workbook_file_formats.h"
+#include "builtin/sheets/files/xls_cell_stream.h"
 
 #include <gtest/gtest.h>
 

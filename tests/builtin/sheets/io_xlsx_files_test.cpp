@@ -1,9 +1,9 @@
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/sheet_constants.h"
-#include "builtin/sheets/workbook_file_formats.h"
-#include "builtin/sheets/workbook_model.h"
-#include "builtin/sheets/xlsx_reader.h"
-#include "builtin/sheets/xlsx_style_sheet.h"
+#include "builtin/sheets/engine/workbook_model.h"
+#include "builtin/sheets/files/workbook_file_formats.h"
+#include "builtin/sheets/files/xlsx_reader.h"
+#include "builtin/sheets/files/xlsx_style_sheet.h"
 #include "io_test_support.h"
 
 #include <gtest/gtest.h>
