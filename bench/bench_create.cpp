@@ -18,7 +18,6 @@
 #include "builtin/sheets/engine/cell_rect.h"
 #include "builtin/sheets/engine/sheet_model.h"
 #include "builtin/sheets/engine/workbook_model.h"
-#include "builtin/sheets/files/xlsx_package_check.h"
 #include "builtin/sheets/objects/sheets_application.h"
 #include "command/command_context.h"
 #include "common/settings.h"
@@ -189,8 +188,8 @@ std::vector<ColumnRun> columnRuns(const model::SheetModel& sheet) {
   }
   std::vector<ColumnRun> runs;
   for (const auto& [column, setting] : columns) {
-    if (!runs.empty() && runs.back().last + 1 == column &&
-        runs.back().width == setting.first && runs.back().format == setting.second) {
+    if (!runs.empty() && runs.back().last + 1 == column && runs.back().width == setting.first &&
+        runs.back().format == setting.second) {
       runs.back().last = column;
     } else {
       runs.push_back({column, column, setting.first, setting.second});
@@ -377,7 +376,6 @@ FloorRun timeFloor(const QString& netlist, const QString& output,
       std::fprintf(stderr, "the floor could not be written\n");
       std::exit(1);
     }
-    if (getenv("I11DBG")) fprintf(stderr, "floor %s %.3f\n", modeName(mode), elapsed);
     if (elapsed < best.seconds) best = {elapsed, mode};
   }
   return best;
@@ -424,14 +422,7 @@ CreateRun timeCreate(const QString& netlist, const QString& output, FinishedWork
   } catch (const automation::AutomationError& error) {
     std::fprintf(stderr, "Save As failed: %s\n", qPrintable(error.description()));
   }
-  const double saveSeconds = secondsSince(start);
-  if (getenv("I11DBG")) {
-    const auto v = std::chrono::steady_clock::now();
-    builtin::sheets::XlsxPackageCheck::verify(output, 3);
-    fprintf(stderr, "verify %.3f\n", secondsSince(v));
-  }
-  if (getenv("I11DBG")) fprintf(stderr, "create %.3f save %.3f\n", run.seconds, saveSeconds);
-  run.seconds += saveSeconds;
+  run.seconds += secondsSince(start);
   const long peak = statusKilobytes("VmHWM");
   run.workbookMegabytes = static_cast<double>(holding - before) / 1024.0;
   run.peakMegabytes = static_cast<double>(peak - before) / 1024.0;
@@ -478,7 +469,6 @@ void BM_Create(benchmark::State& state) {
       break;
     }
     if (create.seconds < result.create.seconds) result.create = create;
-    if (getenv("I11NOFLOOR")) continue;
     const FloorRun floor = timeFloor(netlist, reference, finished);
     if (floor.seconds < result.floor.seconds) result.floor = floor;
   }
@@ -491,7 +481,7 @@ void BM_Create(benchmark::State& state) {
 BENCHMARK(BM_Create)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Create)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Create)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Create)->Arg(1000000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Create)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Cost per part may grow by at most the factor n log n gives it, with 25% allowance for noise.
 bool report() {

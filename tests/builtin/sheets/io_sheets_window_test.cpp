@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
