@@ -34,4 +34,9 @@ DockChange edgeDock(const DockInput& in) {
   return change;
 }
 
+bool clearOfEdges(const DockInput& in) {
+  return !in.minimised && in.rectTop > 4 && in.rectLeft > 4 && in.top >= 0 && in.left >= 0 &&
+         in.left + in.width < in.screenWidth - 4.0f;
+}
+
 }  // namespace partwright::app

@@ -36,4 +36,8 @@ struct DockChange {
 // cursor moves onto it. Keeps no state between ticks.
 DockChange edgeDock(const DockInput& in);
 
+// Whether the window stands clear of the edges the rule pushes it into, so that it reached an
+// edge only by being moved there: the rule arms itself on the first such tick.
+bool clearOfEdges(const DockInput& in);
+
 }  // namespace partwright::app

@@ -3,6 +3,7 @@
 #include "builtin/builtin_programs.h"
 #include "builtin/start_options.h"
 #include "ui/qt_prompts.h"
+#include "ui/qt_translation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -26,6 +27,7 @@ void quitUnlessWindowsRemain() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  partwright::ui::installChineseQtTexts(app);
   partwright::ui::QtPrompts prompts;
   partwright::builtin::BuiltinDesktop desktop(partwright::builtin::builtinFactories(prompts));
   std::vector<partwright::builtin::StartRequest> requests;

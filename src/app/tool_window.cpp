@@ -4,11 +4,13 @@
 #include "common/twips.h"
 #include "ui/plain_combo_box.h"
 #include "ui/show_in_front.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -16,6 +18,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace partwright::app {
 
@@ -141,15 +146,46 @@ void Tool::connectCommands() {
 }
 
 void Tool::load() {
-  show();
+  // The window starts whole on the screen, in its middle and in front, even where no window
+  // manager places it; the built-in programs' windows open beside it.
+  placeInScreenCentre();
+  ui::markAsMainWindow(*this);
+  ui::showInFront(*this);
+  const QSize unframed = frameGeometry().size();
+  waitUntilOnScreen();
+  // A window manager's frame makes the window larger than it was centred for.
+  if (frameGeometry().size() != unframed) placeInScreenCentre();
   // Dates print as "yyyy-MM-dd" through the program's own date formatting; no system setting
   // is changed.
   Combo1->clear();
   Combo1->addItems(sourceEntries());
   ui::fitListToEntries(*Combo1);
   Combo1->setCurrentIndex(-1);
-  Combo1->setEditText(QStringLiteral("选择软件"));
+  ui::setTextFromStart(*Combo1, QStringLiteral("选择软件"));
   Timer1->start();
+}
+
+void Tool::waitUntilOnScreen() {
+  // The window is on the screen before the rest of the start-up runs; a window manager has then
+  // framed it, so the windows opened next know the frame they must keep clear of.
+  constexpr int kLongestWaitMs = 1000;
+  QElapsedTimer waited;
+  waited.start();
+  while (windowHandle() != nullptr && !windowHandle()->isExposed() &&
+         waited.elapsed() < kLongestWaitMs) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  }
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Tool::placeInScreenCentre() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QSize outer = frameGeometry().size();
+  const int x = area.left() + std::max(0, (area.width() - outer.width()) / 2);
+  const int y = area.top() + std::max(0, (area.height() - outer.height()) / 2);
+  setPlaceTwips(static_cast<float>(pixelsToTwips(x)), static_cast<float>(pixelsToTwips(y)));
 }
 
 void Tool::setPlaceTwips(float left, float top) {
@@ -202,7 +238,14 @@ DockInput Tool::dockInput() const {
 
 void Tool::dockTick() {
   if (!platformCanDock() || !isVisible()) return;
-  applyDockChange(edgeDock(dockInput()));
+  const DockInput in = dockInput();
+  // The rule acts only once the window has stood clear of the edges: a window that starts at an
+  // edge (placed there before the user moved it) is not pushed out of sight.
+  if (!dockArmed_) {
+    dockArmed_ = clearOfEdges(in);
+    return;
+  }
+  applyDockChange(edgeDock(in));
 }
 
 void Tool::closeEvent(QCloseEvent* event) {

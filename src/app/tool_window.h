@@ -48,6 +48,9 @@ class Tool final : public QWidget {
   // One tick of Timer1. Does nothing where the platform cannot read the cursor or move windows.
   void dockTick();
 
+  // Whether the docking rule acts: only once the window has stood clear of the screen's edges.
+  bool dockArmed() const { return dockArmed_; }
+
   float leftTwips() const { return left_; }
   float topTwips() const { return top_; }
   void setPlaceTwips(float left, float top);
@@ -85,12 +88,15 @@ class Tool final : public QWidget {
   void build();
   void connectCommands();
   void movePixelsFromTwips();
+  void placeInScreenCentre();
+  void waitUntilOnScreen();
 
   ToolCommands commands_;
   handover::ToolState state_;
   float left_ = 0;
   float top_ = 0;
   bool placedFromTwips_ = false;  // the last move came from the twips state, not the user
+  bool dockArmed_ = false;
 };
 
 }  // namespace partwright::app

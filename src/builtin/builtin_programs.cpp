@@ -18,6 +18,10 @@ std::optional<QJsonArray> dumpBuiltinWorkbooks(automation::sheets::Application& 
   return sheets::dumpWorkbooks(app);
 }
 
+QWidget* builtinSpreadsheetWindow(automation::sheets::Application& app) {
+  return sheets::programWindow(app);
+}
+
 std::shared_ptr<automation::pads::Application> startBuiltinPads(automation::PadsProgram kind) {
   return pads::startPadsProgram(kind);
 }

@@ -12,6 +12,7 @@
 namespace partwright::ui {
 class Prompts;
 }
+class QWidget;
 
 namespace partwright::builtin {
 
@@ -24,6 +25,8 @@ BuiltinDesktop::Factories builtinFactories(ui::Prompts& prompts);
 std::shared_ptr<automation::sheets::Application> startBuiltinSpreadsheet(ui::Prompts& prompts);
 void openBuiltinWorkbook(automation::sheets::Application& app, const QString& path);
 std::optional<QJsonArray> dumpBuiltinWorkbooks(automation::sheets::Application& app);
+// The spreadsheet's own window (File menu, close box); null when it has none.
+QWidget* builtinSpreadsheetWindow(automation::sheets::Application& app);
 
 // The same for the built-in PADS programs.
 std::shared_ptr<automation::pads::Application> startBuiltinPads(automation::PadsProgram kind);

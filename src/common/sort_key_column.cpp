@@ -1,18 +1,12 @@
 #include "common/sort_key_column.h"
 
-#include <QCollatorSortKey>
 #include <QHash>
-#include <QLocale>
 
 #include <algorithm>
 
 namespace partwright {
 
-QCollator makeSortCollator() {
-  QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  return collator;
-}
+SortCollator makeSortCollator() { return SortCollator(); }
 
 SortKeyColumn::SortKeyColumn(const std::vector<Value>& cells) : keys_(cells.size()) {
   // Texts repeat a lot (values, footprints): each distinct text is collated once.
@@ -50,18 +44,18 @@ SortKeyColumn::SortKeyColumn(const std::vector<Value>& cells) : keys_(cells.size
   }
   if (texts.empty()) return;
 
-  const QCollator collator = makeSortCollator();
-  std::vector<QCollatorSortKey> sortKeys;
+  const SortCollator collator = makeSortCollator();
+  std::vector<QByteArray> sortKeys;
   sortKeys.reserve(texts.size());
   for (const QString& text : texts) sortKeys.push_back(collator.sortKey(text));
   std::vector<int> byCollation(texts.size());
   for (std::size_t i = 0; i < byCollation.size(); ++i) byCollation[i] = static_cast<int>(i);
   std::sort(byCollation.begin(), byCollation.end(),
-            [&](int a, int b) { return sortKeys[a].compare(sortKeys[b]) < 0; });
+            [&](int a, int b) { return sortKeys[a] < sortKeys[b]; });
   std::vector<int> rank(texts.size());
   int current = 0;
   for (std::size_t i = 0; i < byCollation.size(); ++i) {
-    if (i > 0 && sortKeys[byCollation[i - 1]].compare(sortKeys[byCollation[i]]) != 0) ++current;
+    if (i > 0 && sortKeys[byCollation[i - 1]] != sortKeys[byCollation[i]]) ++current;
     rank[byCollation[i]] = current;
   }
   for (Key& key : keys_) {

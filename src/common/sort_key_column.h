@@ -1,17 +1,16 @@
 #pragma once
 
+#include "common/sort_collator.h"
 #include "common/value.h"
-
-#include <QCollator>
 
 #include <cstddef>
 #include <vector>
 
 namespace partwright {
 
-// The collation of sort keys: Chinese (zh_CN), without case, so Latin text sorts alphabetically
-// and Chinese by pinyin.
-QCollator makeSortCollator();
+// The collation of sort keys: Chinese (zh_CN), without case, Latin text alphabetically and before
+// Chinese text, Chinese by pinyin.
+SortCollator makeSortCollator();
 
 // One sort key over a column of cells, in the order a spreadsheet's Sort puts them, ascending:
 // numbers by value, then texts by the sort collation, then booleans (FALSE first); empty cells

@@ -251,13 +251,15 @@ void runFeeder(command::CommandContext& ctx, handover::ToolState& tool, DesignSo
 }  // namespace
 
 void compareExcel(command::CommandContext& ctx, sheets::Worksheet& sheet) {
-  const auto [bom, design, endRow] = reportingStep(QStringLiteral("读取对比表"), [&] {
+  const auto [bom, design, lastRow] = reportingStep(QStringLiteral("读取对比表"), [&] {
     const int bomEnd = lastFilledRow(sheet, layout::BomDesignatorColumn);
     const int designEnd = lastFilledRow(sheet, layout::DesignDesignatorColumn);
     return std::tuple{readSide(sheet, QStringLiteral("B"), QStringLiteral("D"), bomEnd),
                       readSide(sheet, QStringLiteral("F"), QStringLiteral("H"), designEnd),
                       std::max(bomEnd, designEnd)};
   });
+  // A plain copy: clang 14 (make fuzz) does not let lambdas capture structured bindings.
+  const int endRow = lastRow;
   reportingStep(QStringLiteral("写入对比表表头"), [&] {
     numberItems(sheet, endRow);
     writeHeader(sheet);

@@ -76,7 +76,8 @@ ChangeReportKeys changeReportKeys(const ValueTable& table, int lastRow,
     keys.designators.push_back(cell(r, kDesignator));
     keys.footprints.push_back(cell(r, kFootprint));
     keys.sort1.push_back(typedEntry(Value(cellText(cell(r, columns.sort1))), false));
-    keys.sort2.push_back(typedEntry(Value(cellText(cell(r, columns.sort2))), false));
+    // Both conversions format their Sort2 column "# ?/?", where a power such as 1/10 is a number.
+    keys.sort2.push_back(typedEntry(Value(cellText(cell(r, columns.sort2))), false, true));
     keys.values.push_back(cell(r, kValue));
   }
   return keys;

@@ -28,7 +28,8 @@ void normalisePartList(ValueTable& table, const ValueTable& asRead, bool rewrite
                        const MarkColumns& columns, bool clearMarks);
 
 // The key cells of rows 2 to LASTROW as the sheet will hold them: texts in the text-formatted
-// columns as they are, the sort keys typed as the General format types them.
+// columns as they are, Sort1 typed as the General format types it, Sort2 as its "# ?/?" column
+// does.
 ChangeReportKeys changeReportKeys(const ValueTable& table, int lastRow, const MarkColumns& columns);
 
 }  // namespace partwright::convert

@@ -277,7 +277,9 @@ ValueRuleResult applyValueRule(const ValueRuleRow& row, bool rewriteValues) {
 
   if (rewriteValues && rewriteApplies(designator)) {
     result.value = rewrittenValue(reading);
-    const QString current = result.value ? *result.value : value;
+    // The row holds the upper-cased value from the token step on, so a lower-case value that is
+    // left alone still differs from the as-read copy and is marked.
+    const QString current = result.value ? *result.value : value.toUpper();
     if (trimBlanks(current) != cellText(row.readValue)) result.valueChanged = true;
   }
   return result;

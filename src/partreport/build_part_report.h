@@ -1,19 +1,13 @@
 #pragma once
 
 #include "partreport/grouping_mode.h"
-
-#include <QString>
-
-#include <functional>
+#include "partreport/program_status_text.h"
 
 namespace partwright::command {
 struct CommandContext;
 }
 
 namespace partwright::partreport {
-
-// Shows the program's status text ("Generating report..." while the report is built, "" after).
-using ProgramStatusText = std::function<void(const QString& text)>;
 
 // The part report of the board open in PADS Layout: the placement list on sheet 2 of a new
 // workbook, the report sheet on its sheet 1 (in one pass, or split into one block per pass key

@@ -41,6 +41,15 @@ void makePlainEditable(QComboBox& combo, std::function<void()> onEnter) {
   auto* filter = new EnterFilter(&combo, std::move(onEnter));
   combo.installEventFilter(filter);
   combo.lineEdit()->installEventFilter(filter);
+  // A picked entry shows from its start, as a list shows it; the text field would scroll to its
+  // end and show "Designer" of "Altium Designer".
+  QLineEdit* field = combo.lineEdit();
+  QObject::connect(&combo, &QComboBox::activated, field, [field] { field->setCursorPosition(0); });
+}
+
+void setTextFromStart(QComboBox& combo, const QString& text) {
+  combo.setEditText(text);
+  if (QLineEdit* field = combo.lineEdit()) field->setCursorPosition(0);
 }
 
 void fitListToEntries(QComboBox& combo) {

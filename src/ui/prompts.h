@@ -29,6 +29,17 @@ struct FileDialogRequest {
   QString title;
 };
 
+struct SaveFileRequest {
+  QString filter;  // as for FileDialogRequest
+  QString title;
+  // The suffix every saved name ends with (without the dot, compared without case): added to a
+  // chosen name that ends otherwise, before the overwrite question. Empty: names stay as chosen.
+  QString suffix = {};
+};
+
+// The question before a save replaces FILE_NAME (a name without its folder).
+QString overwriteQuestion(const QString& fileName);
+
 // Every dialog the program shows goes through here: one implementation shows Qt dialogs, one
 // answers from a script and records what was asked.
 class Prompts {
@@ -41,8 +52,17 @@ class Prompts {
   // The chosen file's path; no value when the user cancelled.
   virtual std::optional<QString> chooseFile(const FileDialogRequest& request) = 0;
 
+  // The save-file dialog: the path to save to, with the suffix; no value when the user
+  // cancelled. An existing file is only chosen once the user agreed to replace it; No to that
+  // question shows the dialog again.
+  std::optional<QString> chooseSaveFile(const SaveFileRequest& request);
+
   // Shorthand for the common OK-only box titled "Partwright".
   void inform(const QString& text) { message({.text = text}); }
+
+ protected:
+  // The save-file dialog itself, without the overwrite question; no value on cancel.
+  virtual std::optional<QString> saveFileDialog(const SaveFileRequest& request) = 0;
 };
 
 }  // namespace partwright::ui

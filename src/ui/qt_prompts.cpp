@@ -116,4 +116,18 @@ std::optional<QString> QtPrompts::chooseFile(const FileDialogRequest& request) {
   return path;
 }
 
+std::optional<QString> QtPrompts::saveFileDialog(const SaveFileRequest& request) {
+  QFileDialog dialog(parent_, request.title, QString(), qtFileFilter(request.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(request.suffix);
+  // The overwrite question is the program's own (Prompts::chooseSaveFile), asked once the
+  // default suffix is on the name, as the scripted prompts ask it.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString path = dialog.selectedFiles().constFirst();
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
 }  // namespace partwright::ui

@@ -12,7 +12,7 @@ namespace partwright::ui {
 // form. Patterns separated by ';' become blank-separated, as Qt lists them.
 QString qtFileFilter(const QString& filter);
 
-// The dialogs as a person sees them: Qt message boxes, input boxes and file-open dialogs.
+// The dialogs as a person sees them: Qt message boxes, input boxes and file dialogs.
 class QtPrompts final : public Prompts {
  public:
   // PARENT (may be null) only places the dialogs over a window.
@@ -21,6 +21,9 @@ class QtPrompts final : public Prompts {
   Answer message(const MessageBoxRequest& request) override;
   std::optional<QString> input(const InputBoxRequest& request) override;
   std::optional<QString> chooseFile(const FileDialogRequest& request) override;
+
+ protected:
+  std::optional<QString> saveFileDialog(const SaveFileRequest& request) override;
 
  private:
   QWidget* parent_;

@@ -80,17 +80,27 @@ std::optional<QString> ScriptedPrompts::input(const InputBoxRequest& request) {
 }
 
 std::optional<QString> ScriptedPrompts::chooseFile(const FileDialogRequest& request) {
+  return answerFileDialog(request.title, request.filter, false);
+}
+
+std::optional<QString> ScriptedPrompts::saveFileDialog(const SaveFileRequest& request) {
+  return answerFileDialog(request.title, request.filter, true);
+}
+
+std::optional<QString> ScriptedPrompts::answerFileDialog(const QString& title,
+                                                         const QString& filter, bool save) {
   checkNotFailed();
   if (files_.empty()) {
-    fail(QStringLiteral("no answer queued for the %1")
-             .arg(describe(QStringLiteral("file dialog"), request.title, request.filter)));
+    const QString kind = save ? QStringLiteral("save-file dialog") : QStringLiteral("file dialog");
+    fail(QStringLiteral("no answer queued for the %1").arg(describe(kind, title, filter)));
   }
   FileAnswer answer = files_.front();
   files_.pop_front();
   DialogRecord record;
   record.kind = DialogRecord::Kind::File;
-  record.title = request.title;
-  record.filter = request.filter;
+  record.title = title;
+  record.filter = filter;
+  record.save = save;
   record.answer = answer.asGiven;
   dialogs_.push_back(record);
   if (!answer.asGiven) return std::nullopt;

@@ -28,6 +28,7 @@ struct DialogRecord {
   int defaultButton = 1;
   QString defaultText;  // input boxes
   QString filter;       // file dialogs
+  bool save = false;    // a save-file dialog
   // A message box's answer, the input text or the file as the script gave it; none for a
   // cancelled input box or file dialog.
   std::optional<Answer> messageAnswer;
@@ -56,12 +57,17 @@ class ScriptedPrompts final : public Prompts {
   std::optional<QString> input(const InputBoxRequest& request) override;
   std::optional<QString> chooseFile(const FileDialogRequest& request) override;
 
+ protected:
+  // Takes the next file answer, as the open dialog does.
+  std::optional<QString> saveFileDialog(const SaveFileRequest& request) override;
+
  private:
   struct FileAnswer {
     std::optional<QString> asGiven;
     QString path;
   };
 
+  std::optional<QString> answerFileDialog(const QString& title, const QString& filter, bool save);
   [[noreturn]] void fail(const QString& description);
   void checkNotFailed() const;
 

@@ -83,6 +83,7 @@ TEST_F(ProgramFixture, StartUpShowsToolWithTheSourceList) {
   EXPECT_EQ(entries, sourceEntries());
   EXPECT_EQ(entries.size(), 14);
   EXPECT_EQ(tool.Combo1->currentText(), QStringLiteral("选择软件"));
+  EXPECT_EQ(tool.Combo1->lineEdit()->cursorPosition(), 0);
   EXPECT_EQ(tool.Combo1->currentIndex(), -1);
   EXPECT_EQ(tool.Command4->text(), QStringLiteral("Pads Protel"));
   EXPECT_TRUE(tool.Timer1->isActive());
@@ -103,6 +104,8 @@ TEST_F(ProgramFixture, PickingASourceSetsTheCaptionOfCommand4) {
   for (const auto& step : steps) {
     pick(tool.Combo1, QString::fromUtf8(step.pick));
     EXPECT_EQ(tool.Command4->text(), QString::fromUtf8(step.caption)) << step.pick;
+    // The box shows the start of a picked entry ("Altium Designer", not "Designer").
+    EXPECT_EQ(tool.Combo1->lineEdit()->cursorPosition(), 0) << step.pick;
   }
   // Typing the text without picking it leaves the caption.
   tool.Combo1->setEditText(QStringLiteral("Protel99se"));

@@ -20,19 +20,40 @@ std::vector<Value> sorted(const std::vector<Value>& cells, bool descending) {
   return out;
 }
 
-// The collation (ICU's zh_CN) puts Chinese before Latin text.
+// Latin text before Chinese text, as the spreadsheet programs sort.
 TEST(SortKeyColumn, NumbersThenTextsThenBooleansWithEmptiesLast) {
   const std::vector<Value> cells = {Value("b"),    Value(),      Value(true), Value(10.0),
                                     Value("A"),    Value(""),    Value(2.0),  Value(false),
                                     Value("电阻"), Value("电容")};
-  const std::vector<Value> ascending = {Value(2.0), Value(10.0), Value("电容"), Value("电阻"),
-                                        Value("A"), Value("b"),  Value(false),  Value(true),
-                                        Value(),    Value("")};
+  const std::vector<Value> ascending = {Value(2.0),    Value(10.0),   Value("A"),   Value("b"),
+                                        Value("电容"), Value("电阻"), Value(false), Value(true),
+                                        Value(),       Value("")};
   EXPECT_EQ(sorted(cells, false), ascending);
-  const std::vector<Value> descending = {Value(true),   Value(false),  Value("b"),  Value("A"),
-                                         Value("电阻"), Value("电容"), Value(10.0), Value(2.0),
-                                         Value(),       Value("")};
+  const std::vector<Value> descending = {Value(true), Value(false), Value("电阻"), Value("电容"),
+                                         Value("b"),  Value("A"),   Value(10.0),   Value(2.0),
+                                         Value(),     Value("")};
   EXPECT_EQ(sorted(cells, true), descending);
+}
+
+// Each row: texts in their ascending order. Latin goes before Chinese at the first place where
+// the texts differ, also after a common beginning; among Chinese texts pinyin decides.
+TEST(SortKeyColumn, LatinBeforeChineseAndPinyinAmongChinese) {
+  const std::vector<std::vector<const char*>> orders = {
+      {"R1", "电阻"},
+      {"zz", "阿"},
+      {"10K R", "10K 电阻"},
+      {"0805", "C-0603", "Resister", "电容"},
+      {"阿", "电容", "电阻", "中"},
+      {"LED 红", "LED 绿"},
+      {"a", "B", "c", "安", "北"},
+  };
+  for (const auto& expected : orders) {
+    std::vector<Value> cells;
+    for (auto it = expected.rbegin(); it != expected.rend(); ++it) cells.emplace_back(*it);
+    std::vector<Value> want;
+    for (const char* text : expected) want.emplace_back(text);
+    EXPECT_EQ(sorted(cells, false), want) << expected.front() << " .. " << expected.back();
+  }
 }
 
 TEST(SortKeyColumn, TextsDifferingOnlyInCaseAreEqualSoTheSortStaysStable) {

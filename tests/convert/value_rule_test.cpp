@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"L4", "CD54", "2H", on, "CD54", "2H", false, false, "2000000000", ""},
         // Footprints only: later rules override, case changes are marked.
         Case{"LED3", "0805", "RED", on, "C-0805", nullptr, false, true, "", ""},
+        // An unrecognised lower-case value stays as read but is marked where the rewrite applies.
+        Case{"LED4", "0805", "red", on, "C-0805", nullptr, true, true, "", ""},
+        Case{"LED4", "0805", "red", off, "C-0805", nullptr, false, true, "", ""},
+        Case{"R24", "AXIAL", "open", on, "AXIAL", nullptr, true, false, "", ""},
+        Case{"C9", "0603", "nc", on, "C-0603", nullptr, true, true, "", ""},
+        Case{"U3", "SOP8", "lm358", on, "SOP8", nullptr, false, false, "", ""},
         Case{"Q1", "sot-23", "S8050", on, "SOT-23", nullptr, false, true, "8050", ""},
         Case{"RC1", "0603", "1K", off, "C-0603", nullptr, false, true, "1000", ""},
         // Marked by the resistor rule's footprint on the way, though it ends as read.

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,7 @@ QJsonObject dumpDialog(const ui::DialogRecord& record) {
     case ui::DialogRecord::Kind::File:
       out[QStringLiteral("kind")] = QStringLiteral("file");
       out[QStringLiteral("filter")] = record.filter;
+      if (record.save) out[QStringLiteral("save")] = true;
       out[QStringLiteral("answer")] = optionalText(record.answer);
       break;
   }
@@ -152,7 +154,14 @@ QJsonObject dumpFiles(const QString& folder) {
   while (it.hasNext()) {
     const QString path = it.next();
     try {
-      files[root.relativeFilePath(path)] = readTextFile(path).text;
+      const TextFile file = readTextFile(path);
+      // A file that is no text (a saved workbook) shows its size, not its bytes as characters.
+      if (file.hadInvalidBytes || file.text.contains(QChar(u'\0'))) {
+        files[root.relativeFilePath(path)] =
+            QJsonObject{{QStringLiteral("bytes"), static_cast<double>(QFileInfo(path).size())}};
+      } else {
+        files[root.relativeFilePath(path)] = file.text;
+      }
     } catch (const FileError&) {
       files[root.relativeFilePath(path)] = QJsonValue(QJsonValue::Null);
     }

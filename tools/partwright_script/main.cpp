@@ -1,7 +1,8 @@
-// partwright-script SESSION.pws [--dump OUT.json] [--expect EXPECTED.json]
+// partwright-script SESSION.pws [--dump OUT.json] [--expect EXPECTED.json] [--no-dump]
 //
 // Runs one scripted session of Partwright with no person and no display, then writes what it
-// observed as JSON. With --expect, compares that dump with the expected one field by field.
+// observed as JSON. With --expect, compares that dump with the expected one field by field; with
+// --no-dump, builds and writes no dump at all (to time a session).
 
 #include "json_expect.h"
 #include "script.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace {
@@ -40,6 +42,7 @@ struct Arguments {
   QString session;
   QString dump;
   QString expect;
+  bool noDump = false;
 };
 
 std::optional<Arguments> parseArguments(const QStringList& args) {
@@ -49,6 +52,8 @@ std::optional<Arguments> parseArguments(const QStringList& args) {
       parsed.dump = args[++i];
     } else if (args[i] == QLatin1String("--expect") && i + 1 < args.size()) {
       parsed.expect = args[++i];
+    } else if (args[i] == QLatin1String("--no-dump")) {
+      parsed.noDump = true;
     } else if (parsed.session.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
       parsed.session = args[i];
     } else {
@@ -56,6 +61,7 @@ std::optional<Arguments> parseArguments(const QStringList& args) {
     }
   }
   if (parsed.session.isEmpty()) return std::nullopt;
+  if (parsed.noDump && (!parsed.dump.isEmpty() || !parsed.expect.isEmpty())) return std::nullopt;
   return parsed;
 }
 
@@ -72,18 +78,22 @@ class Watchdog {
     wake_.notify_all();
     thread_.join();
   }
-  void stepStarted(int line) {
+  void stepStarted(int line) { start(QStringLiteral("line %1: the step").arg(line)); }
+  // The dump at the end has a limit of its own: its time is not the last step's.
+  void dumpStarted() { start(QStringLiteral("the dump")); }
+
+ private:
+  void start(const QString& what) {
     std::lock_guard lock(mutex_);
-    line_ = line;
+    what_ = what.toStdString();
     deadline_ = std::chrono::steady_clock::now() + kStepLimit;
   }
 
- private:
   void watch() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
       if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) {
-        std::fprintf(stderr, "line %d: the step did not finish within %lld seconds\n", line_,
+        std::fprintf(stderr, "%s did not finish within %lld seconds\n", what_.c_str(),
                      static_cast<long long>(kStepLimit.count()));
         std::fflush(stderr);
         std::_Exit(kExitTimeout);
@@ -95,7 +105,7 @@ class Watchdog {
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stop_ = false;
-  int line_ = 0;
+  std::string what_;
   std::optional<std::chrono::steady_clock::time_point> deadline_;
   std::thread thread_;
 };
@@ -135,7 +145,8 @@ int main(int argc, char** argv) {
   const std::optional<Arguments> args = parseArguments(QApplication::arguments());
   if (!args) {
     printError(QStringLiteral(
-        "usage: partwright-script SESSION.pws [--dump OUT.json] [--expect EXPECTED.json]"));
+        "usage: partwright-script SESSION.pws [--dump OUT.json] [--expect EXPECTED.json]\n"
+        "       partwright-script SESSION.pws --no-dump"));
     return kExitBadLine;
   }
 
@@ -153,8 +164,9 @@ int main(int argc, char** argv) {
 
   int status = 0;
   QJsonObject dump;
+  // Watches the steps, then the dump until it is written.
+  Watchdog watchdog;
   {
-    Watchdog watchdog;
     try {
       partwright::script::Session session(args->session);
       try {
@@ -168,6 +180,8 @@ int main(int argc, char** argv) {
         printError(error.message());
         status = kExitBadLine;
       }
+      if (args->noDump) return status;
+      watchdog.dumpStarted();
       dump = session.dump();
     } catch (const ScriptError& error) {
       printError(error.message());
@@ -175,13 +189,14 @@ int main(int argc, char** argv) {
     }
   }
 
-  const QByteArray bytes = QJsonDocument(dump).toJson(QJsonDocument::Indented);
   if (!args->expect.isEmpty()) {
-    if (!args->dump.isEmpty()) writeOut(args->dump, bytes);
+    if (!args->dump.isEmpty()) {
+      writeOut(args->dump, QJsonDocument(dump).toJson(QJsonDocument::Indented));
+    }
     const int comparison = compareWithExpected(dump, args->expect);
     return status != 0 ? status : comparison;
   }
-  if (!writeOut(args->dump, bytes)) {
+  if (!writeOut(args->dump, QJsonDocument(dump).toJson(QJsonDocument::Indented))) {
     printError(QStringLiteral("cannot write %1").arg(args->dump));
     return kExitBadLine;
   }

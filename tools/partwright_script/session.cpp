@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,6 +21,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -272,7 +276,34 @@ QWidget& Session::windowNamed(const QString& name) const {
   for (const auto& [windowName, window] : program_->windows()) {
     if (windowName == name) return *window;
   }
+  // The built-in spreadsheet's own window, for its File menu and its close box.
+  if (name == QLatin1String("Sheets")) {
+    if (const auto& sheets = desktop_.runningSpreadsheet()) {
+      if (QWidget* window = builtin::builtinSpreadsheetWindow(*sheets)) return *window;
+    }
+  }
   fail(QStringLiteral("no window %1 is open").arg(name));
+}
+
+void Session::menuCommand(const QString& windowName, const QString& path) {
+  QWidget& window = windowNamed(windowName);
+  if (!window.isVisible()) fail(QStringLiteral("window %1 is not visible").arg(windowName));
+  const QStringList names = path.split(QLatin1Char('>'));
+  const auto shown = [](const QAction* action) { return action->text().remove(QLatin1Char('&')); };
+  QList<QAction*> actions;
+  if (auto* main = qobject_cast<QMainWindow*>(&window)) actions = main->menuBar()->actions();
+  QAction* found = nullptr;
+  for (const QString& name : names) {
+    found = nullptr;
+    for (QAction* action : actions) {
+      if (!action->isSeparator() && shown(action) == name) found = action;
+    }
+    if (!found) fail(QStringLiteral("window %1 has no menu command %2").arg(windowName, path));
+    actions = found->menu() ? found->menu()->actions() : QList<QAction*>();
+  }
+  if (found->menu()) fail(QStringLiteral("%1 is a menu, not a command").arg(path));
+  if (!found->isEnabled()) fail(QStringLiteral("%1 is disabled").arg(path));
+  found->trigger();
 }
 
 QWidget& Session::controlNamed(const QString& qualified, QWidget** windowOut) const {
@@ -311,7 +342,7 @@ void Session::actionStep(const Step& step) {
       name != QLatin1String("click") && name != QLatin1String("key") &&
       name != QLatin1String("select") && name != QLatin1String("dblclick") &&
       name != QLatin1String("tab") && name != QLatin1String("close") &&
-      name != QLatin1String("dump")) {
+      name != QLatin1String("menu") && name != QLatin1String("dump")) {
     fail(QStringLiteral("unknown step %1").arg(name));
   }
   startProgram();
@@ -319,6 +350,9 @@ void Session::actionStep(const Step& step) {
   if (name == QLatin1String("dump")) {
     want(1);
     writeDump(resolve(a[0]));
+  } else if (name == QLatin1String("menu")) {
+    want(2);
+    menuCommand(a[0], a[1]);
   } else if (name == QLatin1String("close")) {
     want(1);
     QWidget& window = windowNamed(a[0]);

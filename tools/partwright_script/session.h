@@ -49,6 +49,8 @@ class Session {
   void startBuiltin(const Step& step);
 
   QWidget& windowNamed(const QString& name) const;
+  // Runs the menu command PATH ("File>Save As...", texts without their '&') of a window.
+  void menuCommand(const QString& windowName, const QString& path);
   QWidget& controlNamed(const QString& qualified, QWidget** window = nullptr) const;
   QString resolve(const QString& path) const;
   QString shownName(const QString& path) const;

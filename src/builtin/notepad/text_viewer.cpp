@@ -2,6 +2,7 @@
 
 #include "common/file_error.h"
 #include "common/read_text_file.h"
+#include "ui/window_placement.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -27,6 +28,7 @@ TextViewer::TextViewer(const QString& path, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
   resize(640, 480);
+  ui::placeBesideMainWindowWhenShown(*this);
 
   try {
     view_->setPlainText(readTextFile(path).text);

@@ -1,5 +1,7 @@
 #include "builtin/pads/pads_window.h"
 
+#include "ui/window_placement.h"
+
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -34,6 +36,7 @@ QString attributesOf(const ComponentData& component) {
 PadsWindow::PadsWindow(std::shared_ptr<ProgramCore> core) : core_(std::move(core)) {
   setWindowTitle(core_->programName());
   resize(640, 420);
+  ui::placeBesideMainWindowWhenShown(*this);
   auto* layout = new QVBoxLayout(this);
   title_ = new QLabel(this);
   table_ = new QTableWidget(0, ColumnCount, this);

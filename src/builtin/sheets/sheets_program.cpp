@@ -37,6 +37,11 @@ void openWorkbookFile(automation::sheets::Application& app, const QString& path)
   app.workbooks()->open(path);
 }
 
+QWidget* programWindow(automation::sheets::Application& app) {
+  const auto* sheets = dynamic_cast<const SheetsApplication*>(&app);
+  return sheets != nullptr ? dynamic_cast<SheetsWindow*>(sheets->listener()) : nullptr;
+}
+
 QJsonArray dumpWorkbooks(automation::sheets::Application& app) {
   const auto* sheets = dynamic_cast<const SheetsApplication*>(&app);
   return sheets != nullptr ? WorkbookDump::workbooks(*sheets) : QJsonArray();

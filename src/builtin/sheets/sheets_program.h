@@ -11,6 +11,7 @@ class Application;
 namespace partwright::ui {
 class Prompts;
 }
+class QWidget;
 
 namespace partwright::builtin::sheets {
 
@@ -20,6 +21,9 @@ std::shared_ptr<automation::sheets::Application> startSheetsProgram(ui::Prompts&
 
 // Opens FILE (.xlsx/.xls/.csv) as the active workbook; throws AutomationError when unreadable.
 void openWorkbookFile(automation::sheets::Application& app, const QString& path);
+
+// The window of a running built-in spreadsheet; null for another application or without widgets.
+QWidget* programWindow(automation::sheets::Application& app);
 
 // The "workbooks" array of the scripted-session dump (SCRIPTED_SESSIONS.md); empty for an
 // application that is not the built-in spreadsheet.

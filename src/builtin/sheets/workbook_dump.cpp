@@ -4,6 +4,11 @@
 #include "builtin/sheets/files/xlsx_format_codes.h"
 #include "builtin/sheets/objects/sheets_application.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace partwright::builtin::sheets {
 
 namespace {
@@ -76,14 +81,28 @@ void WorkbookDump::addFormatFields(const CellFormat& format, QJsonObject& cell) 
 }
 
 QJsonObject WorkbookDump::sheet(const SheetModel& sheet) {
-  QJsonObject cells;
+  // A JSON object keeps its keys sorted, and the sheet's order is not theirs ("A10" before "A2"):
+  // inserted cell by cell, each insert would move the object's tail. Sorted first, every cell
+  // goes to the end.
+  // Cells share a few formats: each format's fields are made once and copied.
+  std::vector<std::pair<QString, QJsonObject>> named;
   const FormatTable& formats = sheet.workbook().formats();
+  std::unordered_map<FormatId, QJsonObject> formatFields;
   sheet.forEachCell([&](int row, const Cell& stored) {
-    QJsonObject cell;
+    auto found = formatFields.find(stored.format);
+    if (found == formatFields.end()) {
+      QJsonObject fields;
+      addFormatFields(formats.at(stored.format), fields);
+      found = formatFields.emplace(stored.format, std::move(fields)).first;
+    }
+    QJsonObject cell = found->second;
     addValueFields(stored.value, cell);
-    addFormatFields(formats.at(stored.format), cell);
-    if (!cell.isEmpty()) cells.insert(CellReference::cellName(row, stored.column), cell);
+    if (!cell.isEmpty()) named.emplace_back(CellReference::cellName(row, stored.column), cell);
   });
+  std::sort(named.begin(), named.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  QJsonObject cells;
+  for (auto& [name, cell] : named) cells.insert(name, std::move(cell));
   QJsonArray merges;
   for (const CellRect& merge : sheet.merges()) merges.append(CellReference::rangeName(merge));
   QJsonObject widths;

@@ -41,13 +41,10 @@ TEST_F(Sort, TextsIgnoreCaseStablyAndChineseGoesByPinyin) {
   ws->range("A1:B8")->sort({.key1 = ws->range("A1")});
   std::vector<QString> order;
   for (int r = 1; r <= 8; ++r) order.push_back(ws->cells(r, 1)->value().text());
-  // Pinyin: a (阿), dian rong (电容), dian zu (电阻), zhong (中). Equal letters keep their order.
-  const std::vector<QString> chinese = {"阿", "电容", "电阻", "中"};
-  const std::vector<QString> latin = {"a", "A", "b", "B"};
-  std::vector<QString> gotChinese, gotLatin;
-  for (const QString& t : order) (t.front().unicode() > 127 ? gotChinese : gotLatin).push_back(t);
-  EXPECT_EQ(gotChinese, chinese);
-  EXPECT_EQ(gotLatin, latin);
+  // Latin first; pinyin among the Chinese: a (阿), dian rong (电容), dian zu (电阻), zhong (中).
+  // Equal letters keep their order.
+  const std::vector<QString> expected = {"a", "A", "b", "B", "阿", "电容", "电阻", "中"};
+  EXPECT_EQ(order, expected);
 }
 
 TEST_F(Sort, ThreeKeysHeaderRowAndStability) {

@@ -82,6 +82,22 @@ TEST_F(TypedEntry, EmptyTextLeavesTheCellEmpty) {
   EXPECT_EQ(ws->usedRange()->address(), "$A$1:$B$1");  // the formatted cells remain
 }
 
+TEST_F(TypedEntry, FractionCellsReadFractionsAsNumbers) {
+  // As the conversion formats its Sort2 column: powers such as 1/10 become numbers there.
+  ws->columns("J")->setNumberFormatLocal("# ?/?");
+  put("J2", "1/10");
+  put("J3", "1/4");
+  put("J4", "5");
+  put("J5", "1/4W");
+  put("A1", "1/4");  // General: no fraction
+  EXPECT_EQ(at("J2"), Value(0.1));
+  EXPECT_EQ(at("J3"), Value(0.25));
+  EXPECT_EQ(at("J4"), Value(5.0));
+  EXPECT_EQ(at("J5"), Value("1/4W"));
+  EXPECT_EQ(at("A1"), Value("1/4"));
+  EXPECT_EQ(ws->range("J3")->text(), "1/4");
+}
+
 TEST_F(TypedEntry, LocalGeneralFormatIsGeneral) {
   ws->range("A1")->setNumberFormatLocal("@");
   ws->range("A1")->setNumberFormatLocal("G/通用格式");

@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -82,6 +84,50 @@ TEST_F(IoSheetsWindow, ShowsWorkbooksAsTabsOfSheetsWithTheirFormats) {
   EXPECT_EQ(view->columnSpan(0, 0), 3);
   EXPECT_EQ(view->horizontalHeader()->sectionSize(1), SheetTableModel::columnPixels(30));
   EXPECT_EQ(view->horizontalHeader()->sectionSize(2), SheetTableModel::columnPixels(8.43));
+}
+
+// The sheet drawn as a spreadsheet shows it: borders the program set stand out from the
+// gridlines, and a column fitted to bold headers shows them whole.
+TEST_F(IoSheetsWindow, DrawsBordersOverGridlinesAndFitsBoldHeaders) {
+  app->setVisible(true);
+  app->workbooks()->add();
+  auto sheet = app->activeSheet();
+  const QStringList headers = {"Comment", "Part Type", "Designator", "MMW"};
+  for (int i = 0; i < headers.size(); ++i) {
+    auto cell = sheet->cells(1, i + 1);
+    cell->setValue(Value(headers[i]));
+    cell->font()->setBold(true);
+    cell->font()->setSize(i == 1 ? 15 : 11);
+  }
+  sheet->range(QStringLiteral("B3"))->borders()->setWeight(2);  // thin, black
+  sheet->range(QStringLiteral("A:D"))->entireColumn()->autoFit();
+  window.resize(900, 500);
+  window.refresh();
+  QTableView* view = window.sheetView(0, 0);
+  ASSERT_NE(view, nullptr);
+
+  for (int column = 0; column < headers.size(); ++column) {
+    const QFont font = view->model()->index(0, column).data(Qt::FontRole).value<QFont>();
+    const int text = QFontMetrics(font).horizontalAdvance(headers[column]);
+    // The text and the cell's margins on both sides.
+    EXPECT_LE(text + 8, view->horizontalHeader()->sectionSize(column))
+        << headers[column].toStdString();
+  }
+
+  const QImage image = view->viewport()->grab().toImage();
+  const QRect bordered = view->visualRect(view->model()->index(2, 1));
+  const QRect plain = view->visualRect(view->model()->index(5, 1));
+  const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 64; };
+  const int middleY = bordered.center().y();
+  EXPECT_TRUE(dark(bordered.right(), middleY));
+  EXPECT_TRUE(dark(bordered.center().x(), bordered.bottom()));
+  // The lines above and to the left belong to the neighbours' edges.
+  EXPECT_TRUE(dark(bordered.left() - 1, middleY));
+  EXPECT_TRUE(dark(bordered.center().x(), bordered.top() - 1));
+  // Where no border is set only the light gridline shows.
+  EXPECT_FALSE(dark(plain.right(), plain.center().y()));
+  EXPECT_NE(image.pixel(plain.right(), plain.center().y()),
+            image.pixel(plain.center().x(), plain.center().y()));
 }
 
 TEST_F(IoSheetsWindow, RepaintsWhatCommandsChangeLater) {

@@ -34,9 +34,27 @@ char32_t nextCodePoint(QStringView text, qsizetype& i) {
   return c.unicode();
 }
 
+// How many standard digits one character takes. The fonts that stand in for the standard one
+// draw m and W half as wide again as a digit; counting them as one digit, and bold letters as
+// regular ones, left bold headers cut ("Comment" in its own fitted column).
+double characterUnits(char32_t c) {
+  if (isWide(c)) return 2;
+  switch (c) {
+    case u'm':
+    case u'w':
+    case u'M':
+    case u'W':
+      return 1.5;
+    default:
+      return 1;
+  }
+}
+
+constexpr double kBoldFactor = 1.1;
+
 double lineUnits(QStringView line) {
   double units = 0;
-  for (qsizetype i = 0; i < line.size();) units += isWide(nextCodePoint(line, i)) ? 2 : 1;
+  for (qsizetype i = 0; i < line.size();) units += characterUnits(nextCodePoint(line, i));
   return units;
 }
 
@@ -48,7 +66,7 @@ bool inMerge(const SheetModel& sheet, int row, int column) {
 
 }  // namespace
 
-double textWidth(const QString& text, double fontSize) {
+double textWidth(const QString& text, double fontSize, bool bold) {
   // One pass over the text, line by line, without splitting it: this runs for every cell fitted.
   double widest = 0;
   double units = 0;
@@ -59,19 +77,19 @@ double textWidth(const QString& text, double fontSize) {
       widest = std::max(widest, units);
       units = 0;
     } else {
-      units += isWide(c) ? 2 : 1;
+      units += characterUnits(c);
     }
   }
   widest = std::max(widest, units);
-  return widest * fontSize / 11.0;
+  return widest * (bold ? kBoldFactor : 1.0) * fontSize / 11.0;
 }
 
 namespace {
 
 // The width of the cell's text as shown; a text is measured as it stands, without a copy.
 double cellTextWidth(const Value& value, const CellFormat& format) {
-  if (value.isText()) return textWidth(value.text(), format.fontSize);
-  return textWidth(displayText(value, format.numberFormat), format.fontSize);
+  if (value.isText()) return textWidth(value.text(), format.fontSize, format.bold);
+  return textWidth(displayText(value, format.numberFormat), format.fontSize, format.bold);
 }
 
 // The lines a cell's text takes. Without wrap only its line feeds count, and only a text can hold
@@ -83,7 +101,8 @@ double cellLines(const SheetModel& sheet, int column, const Value& value,
   const double available = std::max(1.0, sheet.columnWidth(column) - kPadding);
   double lines = 0;
   for (QStringView line : QStringView(text).split(u'\n')) {
-    const double units = lineUnits(line) * format.fontSize / 11.0;
+    const double units =
+        lineUnits(line) * (format.bold ? kBoldFactor : 1.0) * format.fontSize / 11.0;
     lines += std::max(1.0, std::ceil(units / available));
   }
   return lines;

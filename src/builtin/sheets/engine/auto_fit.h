@@ -8,9 +8,10 @@ namespace partwright::builtin::sheets {
 
 class SheetModel;
 
-// Width of a text in units of the standard font's characters: a wide (CJK) character counts 2,
-// others 1, scaled by FONTSIZE / 11; the longest line counts.
-double textWidth(const QString& text, double fontSize);
+// Width of a text in units of the standard font's digits: a wide (CJK) character counts 2, the
+// wide letters m, w, M, W 1.5, others 1; bold text 1.1 times that; scaled by FONTSIZE / 11; the
+// longest line counts.
+double textWidth(const QString& text, double fontSize, bool bold = false);
 
 // Columns RECT.left..right fitted to the texts of their cells in rows RECT.top..bottom (merged
 // cells do not count); a column without text keeps its width.

@@ -104,7 +104,9 @@ std::optional<QByteArray> ZipArchive::read(const QString& name) const {
   }
   // The sizes in the directory are outside input: the bounds are checked against them first and
   // against the bytes really inflated as they come.
-  const auto compressed = static_cast<qint64>(std::min<ZPOS64_T>(info.compressed_size, 1ULL << 62));
+  // A packed size cannot exceed the archive itself, whatever the directory claims.
+  const auto compressed = static_cast<qint64>(
+      std::min<ZPOS64_T>(info.compressed_size, static_cast<ZPOS64_T>(source_->bytes.size())));
   const auto checkBounds = [&](qint64 size) {
     if (size > maxEntrySize) {
       throw AutomationError(ErrorCode::Refused,

@@ -11,6 +11,7 @@
 #include "builtin/sheets/objects/sheets_font.h"
 #include "builtin/sheets/objects/sheets_interior.h"
 #include "builtin/sheets/objects/sheets_worksheet.h"
+#include "common/fraction_number.h"
 #include "common/typed_entry.h"
 
 #include <algorithm>
@@ -166,8 +167,13 @@ ValueTable SheetsRange::valueTable() {
 }
 
 void SheetsRange::writeCell(SheetModel& sheet, int row, int column, const Value& value) const {
-  const bool textFormat = value.isText() && sheet.format(row, column).isText();
-  sheet.setValue(row, column, typedEntry(value, textFormat));
+  if (!value.isText()) {
+    sheet.setValue(row, column, value);
+    return;
+  }
+  const CellFormat& format = sheet.format(row, column);
+  sheet.setValue(row, column,
+                 typedEntry(value, format.isText(), isFractionFormat(format.numberFormat)));
 }
 
 void SheetsRange::setValue(const Value& value) {

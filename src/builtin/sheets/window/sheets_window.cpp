@@ -3,14 +3,18 @@
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/sheet_constants.h"
 #include "builtin/sheets/objects/sheets_application.h"
+#include "builtin/sheets/window/sheet_cell_delegate.h"
 #include "builtin/sheets/window/sheet_table_model.h"
 #include "builtin/sheets/window/sheet_view_layout.h"
 #include "ui/command_runner.h"
 #include "ui/prompts.h"
+#include "ui/window_placement.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -46,6 +50,7 @@ SheetsWindow::SheetsWindow(SheetsApplication& app)
   setObjectName(QStringLiteral("Sheets"));
   setWindowTitle(QStringLiteral("Sheets"));
   resize(960, 640);
+  ui::placeBesideMainWindowWhenShown(*this);
   books_->setTabsClosable(true);
   books_->setDocumentMode(true);
   setCentralWidget(books_);
@@ -74,23 +79,26 @@ SheetsWindow::~SheetsWindow() {
 
 void SheetsWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addAction(QStringLiteral("&Open..."), this, [this] { guarded([this] { openFile(); }); });
-  file->addAction(QStringLiteral("&Save"), this, [this] {
-    guarded([this] {
-      if (WorkbookModel* workbook = currentWorkbook()) saveWorkbook(*workbook);
-    });
-  });
-  file->addAction(QStringLiteral("Save &As..."), this, [this] {
-    guarded([this] {
-      if (WorkbookModel* workbook = currentWorkbook()) saveWorkbookAs(*workbook);
-    });
-  });
+  const auto add = [this, file](const QString& text, const QKeySequence& keys,
+                                const std::function<void()>& command) {
+    QAction* action = file->addAction(text, this, [this, command] { guarded(command); });
+    action->setShortcut(keys);
+    // The keys work wherever the focus is in the window, the sheet views included.
+    action->setShortcutContext(Qt::WindowShortcut);
+  };
+  const auto onCurrent = [this](bool (SheetsWindow::*command)(WorkbookModel&)) {
+    return [this, command] {
+      if (WorkbookModel* workbook = currentWorkbook()) (this->*command)(*workbook);
+    };
+  };
+  add(QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openFile(); });
+  add(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+      onCurrent(&SheetsWindow::saveWorkbook));
+  add(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+      onCurrent(&SheetsWindow::saveWorkbookAs));
   file->addSeparator();
-  file->addAction(QStringLiteral("&Close"), this, [this] {
-    guarded([this] {
-      if (WorkbookModel* workbook = currentWorkbook()) closeWorkbook(*workbook);
-    });
-  });
+  add(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W),
+      onCurrent(&SheetsWindow::closeWorkbook));
 }
 
 void SheetsWindow::guarded(const std::function<void()>& command) {
@@ -116,7 +124,7 @@ void SheetsWindow::showError(const QString& text) {
 void SheetsWindow::openFile() {
   ui::Prompts* prompts = app_.prompts();
   if (prompts == nullptr) return;
-  const auto path = prompts->chooseFile({.filter = kOpenFilter, .title = QStringLiteral("Open")});
+  const auto path = prompts->chooseFile({.filter = kOpenFilter, .title = QStringLiteral("打开")});
   if (!path || path->isEmpty()) return;
   try {
     app_.openWorkbook(*path);
@@ -126,7 +134,11 @@ void SheetsWindow::openFile() {
 }
 
 bool SheetsWindow::saveWorkbook(WorkbookModel& workbook) {
-  if (workbook.fullPath().isEmpty()) return saveWorkbookAs(workbook);
+  // A new workbook, or one opened from a file the program reads but does not write (.xls,
+  // .csv), is saved under a name the user chooses.
+  if (QFileInfo(workbook.fullPath()).suffix().compare(u"xlsx", Qt::CaseInsensitive) != 0) {
+    return saveWorkbookAs(workbook);
+  }
   try {
     app_.saveWorkbook(workbook, workbook.fullPath());
   } catch (const automation::AutomationError& error) {
@@ -139,11 +151,9 @@ bool SheetsWindow::saveWorkbook(WorkbookModel& workbook) {
 bool SheetsWindow::saveWorkbookAs(WorkbookModel& workbook) {
   ui::Prompts* prompts = app_.prompts();
   if (prompts == nullptr) return false;
-  auto path = prompts->chooseFile({.filter = kSaveFilter, .title = QStringLiteral("Save As")});
-  if (!path || path->isEmpty()) return false;
-  if (QFileInfo(*path).suffix().compare(u"xlsx", Qt::CaseInsensitive) != 0) {
-    *path += QStringLiteral(".xlsx");
-  }
+  const std::optional<QString> path = prompts->chooseSaveFile(
+      {.filter = kSaveFilter, .title = QStringLiteral("另存为"), .suffix = QStringLiteral("xlsx")});
+  if (!path) return false;
   try {
     app_.saveWorkbook(workbook, *path);
   } catch (const automation::AutomationError& error) {
@@ -207,6 +217,12 @@ SheetsWindow::SheetPage SheetsWindow::pageFor(const std::shared_ptr<SheetModel>&
   auto layout = std::make_shared<SheetViewLayout>(*view);
   auto* model = new SheetTableModel(sheet, view);
   view->setModel(model);
+  // The cells draw their own gridlines, under the borders the program set; texts stay on their
+  // line unless their cell wraps.
+  view->setItemDelegate(new SheetCellDelegate(view));
+  view->setShowGrid(false);
+  view->setWordWrap(false);
+  view->setTextElideMode(Qt::ElideNone);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   view->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   const SheetPage page{view, model, std::move(layout)};

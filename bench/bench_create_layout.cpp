@@ -1,0 +1,287 @@
+// Create from the board open in the built-in PADS Layout, 100,000 parts and 1,000 jumpers, to the
+// finished report workbook, against Create from a Protel netlist of the same parts and jumpers in
+// the same run. The board is timed twice: with the placement files declined (the path to the
+// report workbook alone) and with report.txt and report.csv written.
+// Target: with the placement files declined, the board takes at most 1.5x the netlist.
+
+#include "../tests/common/map_settings.h"
+#include "app/create_command.h"
+#include "automation/pads/application.h"
+#include "automation/pads_program.h"
+#include "automation/spreadsheet/application.h"
+#include "automation/spreadsheet/sheets.h"
+#include "automation/spreadsheet/workbook.h"
+#include "automation/spreadsheet/worksheet.h"
+#include "builtin/builtin_desktop.h"
+#include "builtin/builtin_programs.h"
+#include "command/command_context.h"
+#include "common/settings.h"
+#include "handover/tool_state.h"
+#include "ui/scripted_prompts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace partwright;
+
+constexpr int kParts = 100000;
+constexpr int kJumpers = 1000;
+constexpr double kTarget = 1.5;
+
+struct PartKind {
+  const char* prefix;
+  int weight;
+  std::vector<const char*> values;
+  std::vector<const char*> footprints;
+  bool smd;
+};
+
+// A board's mix: mostly passives in a few dozen values, some chips, a few of everything else.
+const std::vector<PartKind>& partKinds() {
+  static const std::vector<PartKind> kinds = {
+      {"R",
+       38,
+       {"10K", "4K7", "1K", "100R", "22", "0R", "47K", "100K", "2K2", "R10", "1M", "330"},
+       {"0402", "0603", "0805", "1206"},
+       true},
+      {"C",
+       30,
+       {"104", "100NF/50V", "10UF", "1UF 10%", "22PF", "4.7UF/16V", "103", "470", "1NF"},
+       {"0402", "0603", "0805", "C1206", "CAP-D5"},
+       true},
+      {"U",
+       8,
+       {"STM32F103", "LM358", "74HC595", "555", "AMS1117-3.3", "24C02"},
+       {"LQFP48", "SOIC8", "SOT-223", "TSSOP16"},
+       true},
+      {"L", 5, {"10UH", "4.7UH", "100NH", "1MH"}, {"0805", "CD54", "0603"}, true},
+      {"D", 5, {"1N4148", "SS34", "BAT54"}, {"SOD-123", "SMA", "sot-23"}, true},
+      {"Q", 4, {"S8050", "AO3400", "2N7002"}, {"SOT-23", "TO-92"}, true},
+      {"LED", 2, {"RED", "GREEN", "BLUE"}, {"0603", "0805"}, true},
+      {"CN", 2, {"4P", "2P", "6P"}, {"XH2.54-4P", "PH2.0-2P"}, false},
+      {"J", 1, {"HDR2X5", "USB-C"}, {"HDR", "USB"}, false},
+      {"Y", 1, {"12MHZ", "32.768K", "8MHZ"}, {"HC49", "3225"}, false},
+      {"TP", 2, {"TP"}, {"TP1.0"}, true},
+      {"FB", 2, {"600R/100MHZ"}, {"0603"}, true},
+  };
+  return kinds;
+}
+
+struct Part {
+  QByteArray name;
+  const char* value;
+  const char* footprint;
+  bool smd;
+  bool bottom;
+  int x;
+  int y;
+};
+
+std::vector<Part> makeParts() {
+  std::mt19937 random(12345);
+  std::vector<int> weights;
+  for (const PartKind& kind : partKinds()) weights.push_back(kind.weight);
+  std::discrete_distribution<int> pickKind(weights.begin(), weights.end());
+  std::map<const char*, int> numbers;
+  std::vector<Part> parts;
+  parts.reserve(kParts);
+  for (int i = 0; i < kParts; ++i) {
+    const PartKind& kind = partKinds()[static_cast<std::size_t>(pickKind(random))];
+    parts.push_back({kind.prefix + QByteArray::number(++numbers[kind.prefix]),
+                     kind.values[random() % kind.values.size()],
+                     kind.footprints[random() % kind.footprints.size()], kind.smd,
+                     random() % 3 == 0, static_cast<int>(random() % 200000),
+                     static_cast<int>(random() % 150000)});
+  }
+  return parts;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    std::exit(1);
+  }
+}
+
+QByteArray quotedJson(const QByteArray& text) { return '"' + text + '"'; }
+
+// The board as a design file: two pins per part, values in "Value", the part type in "Comment".
+QByteArray boardFile(const std::vector<Part>& parts) {
+  QByteArray text;
+  text.reserve(static_cast<qsizetype>(parts.size()) * 330);
+  text += R"({"format": "partwright-design", "version": 1, "kind": "board", "name": "bench.pcb",)";
+  text += R"( "layers": [{"number": 1, "name": "Top", "type": 1},)";
+  text += R"( {"number": 2, "name": "Bottom", "type": 1}], "electricalLayerCount": 2,)";
+  text += " \"components\": [\n";
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const Part& p = parts[i];
+    if (i > 0) text += ",\n";
+    text += "{\"name\": " + quotedJson(p.name) + ", \"decal\": " + quotedJson(p.footprint);
+    text += ", \"attributes\": [[\"Value\", " + quotedJson(p.value) + "], [\"Comment\", " +
+            quotedJson(QByteArray(p.value) + '-' + p.footprint) + "]]";
+    text += ", \"layer\": " + QByteArray(p.bottom ? "2" : "1");
+    text += ", \"x\": " + QByteArray::number(p.x) + ", \"y\": " + QByteArray::number(p.y);
+    text += ", \"centerX\": " + QByteArray::number(p.x + 2.5) +
+            ", \"centerY\": " + QByteArray::number(p.y - 1.25);
+    text += ", \"orientation\": " + QByteArray::number((i % 4) * 90);
+    text += QByteArray(", \"smd\": ") + (p.smd ? "true" : "false");
+    text += R"(, "pins": [{"name": "1"}, {"name": "2"}]})";
+  }
+  text += "],\n \"jumpers\": [";
+  for (int k = 1; k <= kJumpers; ++k) {
+    if (k > 1) text += ", ";
+    text += "{\"name\": \"JMP" + QByteArray::number(k) +
+            "\", \"length\": " + QByteArray::number(200 + k % 7 * 50) + "}";
+  }
+  text += "]}\n";
+  return text;
+}
+
+// The same parts, and the jumpers as parts, as a Protel netlist.
+QByteArray netlistFile(const std::vector<Part>& parts) {
+  QByteArray text;
+  text.reserve(static_cast<qsizetype>(parts.size()) * 40);
+  const auto block = [&](const QByteArray& name, const QByteArray& footprint,
+                         const QByteArray& value) {
+    text += "[\r\n" + name + "\r\n" + footprint + "\r\n" + value + "\r\n\r\n\r\n\r\n]\r\n";
+  };
+  for (const Part& p : parts) block(p.name, p.footprint, p.value);
+  for (int k = 1; k <= kJumpers; ++k) {
+    const QByteArray length = QByteArray::number(200 + k % 7 * 50);
+    block("JMP" + QByteArray::number(k), length, length);
+  }
+  return text;
+}
+
+double seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Both runs as the user makes them: the same settings, the spreadsheet started by Create.
+struct Run {
+  ui::ScriptedPrompts prompts;
+  MapSettings settings;
+  handover::ToolState tool;
+  builtin::BuiltinDesktop desktop;
+
+  Run() : desktop(factories(prompts)) {
+    settings.values[Setting::ConvertPartAttribute] = QStringLiteral("是");
+  }
+
+  static builtin::BuiltinDesktop::Factories factories(ui::Prompts& prompts) {
+    builtin::BuiltinDesktop::Factories result = builtin::builtinFactories(prompts);
+    result.textViewer = nullptr;  // the files are written; no window shows them
+    return result;
+  }
+
+  double create(const QString& source) {
+    tool.source = source;
+    command::CommandContext ctx{desktop, prompts, settings};
+    const auto start = std::chrono::steady_clock::now();
+    app::createCommand(ctx, tool);
+    return seconds(start);
+  }
+
+  // Sheets of the report workbook; 0 when Create left none.
+  int reportSheets() const {
+    const auto& app = desktop.runningSpreadsheet();
+    if (!app || !app->activeWorkbook()) return 0;
+    return app->activeWorkbook()->sheets()->count();
+  }
+};
+
+// The best of a few runs of each, taken in turns, so that a busy machine weighs on both alike.
+constexpr int kRounds = 3;
+double withFilesSeconds = 1e9;
+double withoutFilesSeconds = 1e9;
+double netlistSeconds = 1e9;
+bool finished = true;
+
+double createFromBoard(const QString& board, bool placementFiles, const QString& home) {
+  Run layout;
+  const auto pads = builtin::startBuiltinPads(automation::PadsProgram::Layout);
+  builtin::openBuiltinDesign(*pads, board);
+  layout.desktop.setRunningPads(automation::PadsProgram::Layout, pads);
+  const int yes = placementFiles ? 3 : 0;
+  for (int i = 0; i < yes; ++i) layout.prompts.queueAnswer(ui::Answer::Yes);
+  if (!placementFiles) layout.prompts.queueAnswer(ui::Answer::No);
+  layout.prompts.queueInput(QString());
+  QFile::remove(home + QStringLiteral("/report.csv"));
+  const double elapsed = layout.create(QStringLiteral("Layout"));
+  finished = finished && layout.reportSheets() == 3 && !layout.tool.conversionSkipped() &&
+             QFile::exists(home + QStringLiteral("/report.csv")) == placementFiles;
+  return elapsed;
+}
+
+double createFromNetlist(const QString& netlist) {
+  Run fromNetlist;
+  fromNetlist.prompts.queueFile(netlist, netlist);
+  fromNetlist.prompts.queueInput(QString());
+  const double elapsed = fromNetlist.create(QStringLiteral("Protel99se"));
+  finished = finished && fromNetlist.reportSheets() == 3;
+  return elapsed;
+}
+
+void BM_CreateFromLayout(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString home = folder.filePath(QStringLiteral("home"));
+  qputenv("PARTWRIGHT_HOME", home.toUtf8());
+  const std::vector<Part> parts = makeParts();
+  const QString board = folder.filePath(QStringLiteral("bench.pcb"));
+  const QString netlist = folder.filePath(QStringLiteral("bench.net"));
+  writeFile(board, boardFile(parts));
+  writeFile(netlist, netlistFile(parts));
+
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      withFilesSeconds = std::min(withFilesSeconds, createFromBoard(board, true, home));
+      withoutFilesSeconds = std::min(withoutFilesSeconds, createFromBoard(board, false, home));
+      netlistSeconds = std::min(netlistSeconds, createFromNetlist(netlist));
+    }
+    state.SetIterationTime(withoutFilesSeconds);
+    state.counters["with_files_s"] = withFilesSeconds;
+    state.counters["netlist_s"] = netlistSeconds;
+    state.counters["ratio"] = withoutFilesSeconds / netlistSeconds;
+  }
+  qunsetenv("PARTWRIGHT_HOME");
+}
+BENCHMARK(BM_CreateFromLayout)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+bool reportVerdict() {
+  const double ratio = withoutFilesSeconds / netlistSeconds;
+  std::printf("\n%d parts and %d jumpers, best of %d: netlist %.3f s\n", kParts, kJumpers, kRounds,
+              netlistSeconds);
+  std::printf("board, placement files declined: %.3f s, ratio %.2f (target <= %.1f)\n",
+              withoutFilesSeconds, ratio, kTarget);
+  std::printf("board with report.txt and report.csv: %.3f s, ratio %.2f\n", withFilesSeconds,
+              withFilesSeconds / netlistSeconds);
+  if (!finished) std::printf("a Create did not finish its report workbook\n");
+  const bool ok = finished && ratio <= kTarget;
+  std::printf("%s\n", ok ? "PASS" : "FAIL");
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return reportVerdict() ? 0 : 1;
+}
