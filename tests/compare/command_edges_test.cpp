@@ -2,6 +2,7 @@
 #include "compare/add_value_command.h"
 #include "compare/compare_command.h"
 #include "compare/modify_command.h"
+#include "compare/protel_netlist_tools.h"
 
 namespace partwright::compare {
 namespace {
@@ -94,6 +95,41 @@ TEST_F(AddValueCommandTest, WrongSourceOrNoProgramChangesNothing) {
   EXPECT_EQ(messages().first(), QStringLiteral("请选择Logic或者Layout软件！"));
   EXPECT_TRUE(messages()[1].startsWith(QStringLiteral("如果元件Comment属性为空白,")));
   EXPECT_EQ(messages().last(), QStringLiteral("请打开Layout软件"));
+}
+
+using ProtelNetlistToolTest = CommandFixture;
+
+TEST_F(ProtelNetlistToolTest, FileWithoutBlocksListsTheHeaderOnly) {
+  const auto sheets = startSheets();
+  prompts_.queueFile(QStringLiteral("nets.net"),
+                     QStringLiteral(PARTWRIGHT_FIXTURES "/compare/nets_only.net"));
+  prompts_.queueAnswer(ui::Answer::Ok);
+  run([](auto& ctx, auto& tool) { protelNetlistTool(ctx, tool, QStringLiteral("Protel Ref")); },
+      QStringLiteral("Protel99se"));
+  EXPECT_EQ(messages(), QStringList{QStringLiteral("没有元件重复!!!")});
+  const auto listing = sheets->activeWorkbook()->sheets()->item(1);
+  EXPECT_EQ(listing->range(QStringLiteral("E1"))->value(), Value("Designator"));
+  EXPECT_TRUE(listing->range(QStringLiteral("A2"))->value().isEmpty());
+}
+
+TEST_F(ProtelNetlistToolTest, TransferAnsweredNoLeavesTheNetlist) {
+  QTemporaryDir folder;
+  const QString netlist = folder.filePath(QStringLiteral("board.net"));
+  ASSERT_TRUE(QFile::copy(example("compare.net"), netlist));
+  QFile::setPermissions(netlist, QFile::ReadOwner | QFile::WriteOwner);
+  QFile original(netlist);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray bytes = original.readAll();
+  original.close();
+  startSheets();
+  startPads(QStringLiteral("PowerPCB.Application"), example("compare.pcb"));
+  prompts_.queueFile(netlist, netlist);
+  prompts_.queueAnswer(ui::Answer::No);
+  run([](auto& ctx, auto& tool) { protelNetlistTool(ctx, tool, QStringLiteral("Pads Protel")); },
+      QStringLiteral("Layout"));
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  EXPECT_EQ(original.readAll(), bytes);
+  EXPECT_EQ(messages().size(), 1);  // the question only
 }
 
 }  // namespace
