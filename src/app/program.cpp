@@ -8,6 +8,7 @@
 #include "compare/compare_command.h"
 #include "compare/modify_command.h"
 #include "compare/protel_netlist_tools.h"
+#include "padstools/decal_window.h"
 #include "ui/show_in_front.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@ namespace partwright::app {
 namespace {
 
 const QString kSettingsWindow = QStringLiteral("设置");
+const QString kDecalWindow = QStringLiteral("Decal");
 
 }  // namespace
 
@@ -44,6 +46,22 @@ void Program::registerWindows() {
                                   设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
                                               .ending = [this] { return ending_; }});
   });
+  windows_.add(kDecalWindow, [this] {
+    return std::make_unique<padstools::Decal>(
+        runner_,
+        command::CommandContext{.desktop = desktop_, .prompts = prompts_, .settings = settings_},
+        padstools::Decal::Hooks{
+            .showTool = [this] { ui::showInFront(*tool_); },
+            .openWindow = [this](const QString& name) { return openWindow(name); },
+            .ending = [this] { return ending_; },
+            .pause = {}});
+  });
+}
+
+bool Program::openWindow(const QString& name) {
+  if (!windows_.has(name)) return false;
+  ui::showInFront(windows_.window(name));
+  return true;
 }
 
 void Program::start() { tool_->load(); }
@@ -60,7 +78,13 @@ ToolCommands Program::toolCommands() {
   // The windows these open and the commands they start are not part of the program yet; the
   // main window stays visible so that the user is never left without a window.
   commands.bom = nothingYet;
-  commands.helper = nothingYet;
+  commands.helper = [this] {
+    runner_.run([this] {
+      QWidget& browser = windows_.window(kDecalWindow);
+      tool_->hide();
+      ui::showInFront(browser);
+    });
+  };
   commands.rename = nothingYet;
   commands.compare = [this] { runToolCommand(compare::compareCommand); };
   commands.addValue = [this] { runToolCommand(compare::addValueCommand); };
