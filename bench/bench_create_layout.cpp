@@ -5,7 +5,6 @@
 // Target: with the placement files declined, the board takes at most 1.5x the netlist.
 
 #include "../tests/common/map_settings.h"
-#include "app/create_command.h"
 #include "automation/pads/application.h"
 #include "automation/pads_program.h"
 #include "automation/spreadsheet/application.h"
@@ -16,7 +15,9 @@
 #include "builtin/builtin_programs.h"
 #include "command/command_context.h"
 #include "common/settings.h"
+#include "convert/create_conversion.h"
 #include "handover/tool_state.h"
+#include "readers/create_dispatch.h"
 #include "ui/scripted_prompts.h"
 
 #include <benchmark/benchmark.h>
@@ -172,6 +173,17 @@ double seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+struct Timing {
+  double reader = 0;
+  double conversion = 0;
+  double total() const { return reader + conversion; }
+};
+
+// The best run of each kind, by its total.
+void keepBest(Timing& best, const Timing& run) {
+  if (best.total() == 0 || run.total() < best.total()) best = run;
+}
+
 // Both runs as the user makes them: the same settings, the spreadsheet started by Create.
 struct Run {
   ui::ScriptedPrompts prompts;
@@ -189,12 +201,19 @@ struct Run {
     return result;
   }
 
-  double create(const QString& source) {
+  // Create's own steps, the reader and then the conversion, timed each.
+  Timing create(const QString& source) {
     tool.source = source;
     command::CommandContext ctx{desktop, prompts, settings};
+    Timing timing;
     const auto start = std::chrono::steady_clock::now();
-    app::createCommand(ctx, tool);
-    return seconds(start);
+    tool.allowConversion();
+    if (!readers::dispatchCreateReader(ctx, tool)) return timing;
+    timing.reader = seconds(start);
+    const auto converting = std::chrono::steady_clock::now();
+    if (!tool.conversionSkipped()) convert::转换(ctx, tool);
+    timing.conversion = seconds(converting);
+    return timing;
   }
 
   // Sheets of the report workbook; 0 when Create left none.
@@ -207,12 +226,12 @@ struct Run {
 
 // The best of a few runs of each, taken in turns, so that a busy machine weighs on both alike.
 constexpr int kRounds = 3;
-double withFilesSeconds = 1e9;
-double withoutFilesSeconds = 1e9;
-double netlistSeconds = 1e9;
+Timing withFiles;
+Timing withoutFiles;
+Timing fromNetlist;
 bool finished = true;
 
-double createFromBoard(const QString& board, bool placementFiles, const QString& home) {
+Timing createFromBoard(const QString& board, bool placementFiles, const QString& home) {
   Run layout;
   const auto pads = builtin::startBuiltinPads(automation::PadsProgram::Layout);
   builtin::openBuiltinDesign(*pads, board);
@@ -222,19 +241,19 @@ double createFromBoard(const QString& board, bool placementFiles, const QString&
   if (!placementFiles) layout.prompts.queueAnswer(ui::Answer::No);
   layout.prompts.queueInput(QString());
   QFile::remove(home + QStringLiteral("/report.csv"));
-  const double elapsed = layout.create(QStringLiteral("Layout"));
+  const Timing timing = layout.create(QStringLiteral("Layout"));
   finished = finished && layout.reportSheets() == 3 && !layout.tool.conversionSkipped() &&
              QFile::exists(home + QStringLiteral("/report.csv")) == placementFiles;
-  return elapsed;
+  return timing;
 }
 
-double createFromNetlist(const QString& netlist) {
-  Run fromNetlist;
-  fromNetlist.prompts.queueFile(netlist, netlist);
-  fromNetlist.prompts.queueInput(QString());
-  const double elapsed = fromNetlist.create(QStringLiteral("Protel99se"));
-  finished = finished && fromNetlist.reportSheets() == 3;
-  return elapsed;
+Timing createFromNetlist(const QString& netlist) {
+  Run run;
+  run.prompts.queueFile(netlist, netlist);
+  run.prompts.queueInput(QString());
+  const Timing timing = run.create(QStringLiteral("Protel99se"));
+  finished = finished && run.reportSheets() == 3;
+  return timing;
 }
 
 void BM_CreateFromLayout(benchmark::State& state) {
@@ -249,27 +268,33 @@ void BM_CreateFromLayout(benchmark::State& state) {
 
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      withFilesSeconds = std::min(withFilesSeconds, createFromBoard(board, true, home));
-      withoutFilesSeconds = std::min(withoutFilesSeconds, createFromBoard(board, false, home));
-      netlistSeconds = std::min(netlistSeconds, createFromNetlist(netlist));
+      keepBest(withFiles, createFromBoard(board, true, home));
+      keepBest(withoutFiles, createFromBoard(board, false, home));
+      keepBest(fromNetlist, createFromNetlist(netlist));
     }
-    state.SetIterationTime(withoutFilesSeconds);
-    state.counters["with_files_s"] = withFilesSeconds;
-    state.counters["netlist_s"] = netlistSeconds;
-    state.counters["ratio"] = withoutFilesSeconds / netlistSeconds;
+    state.SetIterationTime(withoutFiles.total());
+    state.counters["with_files_s"] = withFiles.total();
+    state.counters["netlist_s"] = fromNetlist.total();
+    state.counters["ratio"] = withoutFiles.total() / fromNetlist.total();
   }
   qunsetenv("PARTWRIGHT_HOME");
 }
 BENCHMARK(BM_CreateFromLayout)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void printRun(const char* what, const Timing& run) {
+  std::printf("%-40s %8.3f %8.3f %8.3f %7.2f\n", what, run.reader, run.conversion, run.total(),
+              run.total() / fromNetlist.total());
+}
+
 bool reportVerdict() {
-  const double ratio = withoutFilesSeconds / netlistSeconds;
-  std::printf("\n%d parts and %d jumpers, best of %d: netlist %.3f s\n", kParts, kJumpers, kRounds,
-              netlistSeconds);
-  std::printf("board, placement files declined: %.3f s, ratio %.2f (target <= %.1f)\n",
-              withoutFilesSeconds, ratio, kTarget);
-  std::printf("board with report.txt and report.csv: %.3f s, ratio %.2f\n", withFilesSeconds,
-              withFilesSeconds / netlistSeconds);
+  const double ratio = withoutFiles.total() / fromNetlist.total();
+  std::printf("\n%d parts and %d jumpers, best of %d runs each, in seconds\n", kParts, kJumpers,
+              kRounds);
+  std::printf("%-40s %8s %8s %8s %7s\n", "", "reader", "convert", "total", "ratio");
+  printRun("netlist", fromNetlist);
+  printRun("board, placement files declined", withoutFiles);
+  printRun("board with report.txt and report.csv", withFiles);
+  std::printf("ratio %.2f (target <= %.1f, placement files declined)\n", ratio, kTarget);
   if (!finished) std::printf("a Create did not finish its report workbook\n");
   const bool ok = finished && ratio <= kTarget;
   std::printf("%s\n", ok ? "PASS" : "FAIL");

@@ -12,25 +12,16 @@ namespace partwright::builtin {
 
 namespace {
 
-using Program = StartRequest::Program;
+using automation::PadsProgram;
 
-std::optional<Program> programOfOption(const QString& option) {
-  if (option == QLatin1String("--sheets")) return Program::Sheets;
-  if (option == QLatin1String("--logic")) return Program::Logic;
-  if (option == QLatin1String("--layout")) return Program::Layout;
-  if (option == QLatin1String("--router")) return Program::Router;
+// The program an option asks for: the outer none for an unknown option, the inner none for the
+// spreadsheet.
+std::optional<std::optional<PadsProgram>> programOfOption(const QString& option) {
+  if (option == QLatin1String("--sheets")) return std::optional<PadsProgram>();
+  if (option == QLatin1String("--logic")) return PadsProgram::Logic;
+  if (option == QLatin1String("--layout")) return PadsProgram::Layout;
+  if (option == QLatin1String("--router")) return PadsProgram::Router;
   return std::nullopt;
-}
-
-automation::PadsProgram padsKindOf(Program program) {
-  switch (program) {
-    case Program::Logic:
-      return automation::PadsProgram::Logic;
-    case Program::Layout:
-      return automation::PadsProgram::Layout;
-    default:
-      return automation::PadsProgram::Router;
-  }
 }
 
 void startSheets(const StartRequest& request, BuiltinDesktop& desktop, ui::Prompts& prompts) {
@@ -42,7 +33,7 @@ void startSheets(const StartRequest& request, BuiltinDesktop& desktop, ui::Promp
 }
 
 void startPads(const StartRequest& request, BuiltinDesktop& desktop) {
-  const automation::PadsProgram kind = padsKindOf(request.program);
+  const PadsProgram kind = *request.pads;
   auto app = startBuiltinPads(kind);
   openBuiltinDesign(*app, request.file);
   app->setVisible(true);
@@ -57,7 +48,7 @@ std::vector<StartRequest> parseStartOptions(const QStringList& arguments) {
     const auto program = programOfOption(arguments[i]);
     if (!program) throw StartOptionsError(QStringLiteral("unknown option: %1").arg(arguments[i]));
     const bool hasFile = i + 1 < arguments.size() && !arguments[i + 1].startsWith(u"--");
-    if (!hasFile && *program != Program::Sheets) {
+    if (!hasFile && program->has_value()) {
       throw StartOptionsError(QStringLiteral("%1 needs a design file").arg(arguments[i]));
     }
     requests.push_back(
@@ -70,7 +61,7 @@ void startRequestedPrograms(const std::vector<StartRequest>& requests, BuiltinDe
                             ui::Prompts& prompts) {
   for (const StartRequest& request : requests) {
     try {
-      if (request.program == Program::Sheets) {
+      if (!request.pads) {
         startSheets(request, desktop, prompts);
       } else {
         startPads(request, desktop);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/pads_program.h"
 #include "builtin/builtin_desktop.h"
 
 #include <QString>
@@ -18,9 +19,8 @@ namespace partwright::builtin {
 // and PADS programs a Windows user starts by hand before using Partwright:
 //   partwright [--sheets [FILE]] [--logic FILE] [--layout FILE] [--router FILE]
 struct StartRequest {
-  enum class Program { Sheets, Logic, Layout, Router };
-  Program program;
-  QString file;  // empty: the spreadsheet with no workbook open
+  std::optional<automation::PadsProgram> pads;  // none: the spreadsheet
+  QString file;                                 // empty: the spreadsheet with no workbook open
 };
 
 // Throws StartOptionsError on an unknown option or a missing file argument.

@@ -104,12 +104,7 @@ void formatLongLists(sheets::Worksheet& report) {
 
 void drawBorders(sheets::Application& app, sheets::Worksheet& report) {
   report.select();
-  report.range(QStringLiteral("A1"))->select();
-  const std::shared_ptr<sheets::Range> table = app.activeCell()->currentRegion();
-  table->borders()->setWeight(sheets::border::Thin);
-  sheets::BorderAroundArguments outline;
-  outline.lineStyle = 9;
-  table->borderAround(outline);
+  handover::frameCurrentRegion(app, report);
 }
 
 }  // namespace

@@ -154,15 +154,9 @@ void finishBomReport(sheets::Worksheet& report) {
   report.range(QStringLiteral("A1:E1"))->autoFilter();
 }
 
-// The outline style 9 is no documented line style; it is passed on as the number it is.
 void drawBorders(sheets::Application& app, sheets::Worksheet& report) {
   report.select();
-  report.range(QStringLiteral("A1"))->select();
-  const std::shared_ptr<sheets::Range> table = app.activeCell()->currentRegion();
-  table->borders()->setWeight(sheets::border::Thin);
-  sheets::BorderAroundArguments outline;
-  outline.lineStyle = 9;
-  table->borderAround(outline);
+  handover::frameCurrentRegion(app, report);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "automation/automation_error.h"
 #include "automation/spreadsheet/application.h"
+#include "automation/spreadsheet/borders.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/sheets.h"
 #include "automation/spreadsheet/workbook.h"
@@ -32,6 +33,15 @@ QString columnsToRow(const QString& from, const QString& toColumn, int row) {
 
 int lastFilledRow(sheets::Worksheet& sheet, int column) {
   return sheet.cells(sheets::MaxRows, column)->end(sheets::Direction::Up)->row();
+}
+
+void frameCurrentRegion(sheets::Application& app, sheets::Worksheet& sheet) {
+  sheet.range(QStringLiteral("A1"))->select();
+  const std::shared_ptr<sheets::Range> table = app.activeCell()->currentRegion();
+  table->borders()->setWeight(sheets::border::Thin);
+  sheets::BorderAroundArguments outline;
+  outline.lineStyle = 9;
+  table->borderAround(outline);
 }
 
 }  // namespace partwright::handover

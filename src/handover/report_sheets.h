@@ -54,6 +54,11 @@ std::shared_ptr<automation::sheets::Worksheet> reportSheet(automation::sheets::A
 // "A1:H" followed by the row, and the like.
 QString columnsToRow(const QString& from, const QString& toColumn, int row);
 
+// Thin borders on every cell of the region around A1 of SHEET, and the outline style 9 around it
+// (no documented line style; it is passed on as the number it is). Selects A1 of SHEET, which
+// must be the active sheet of APP.
+void frameCurrentRegion(automation::sheets::Application& app, automation::sheets::Worksheet& sheet);
+
 // The last filled row of a column, as End(up) from the sheet's last row finds it.
 int lastFilledRow(automation::sheets::Worksheet& sheet, int column);
 

@@ -1,6 +1,6 @@
 #include "handover/special_bom_layout.h"
 
-#include "common/number_to_text.h"
+#include "common/cell_text.h"
 #include "common/split_designator_list.h"
 
 #include <QStringList>
@@ -10,21 +10,6 @@ namespace partwright::handover {
 namespace {
 
 constexpr int kNumber = 1;
-
-// The list cell as text, as joining it with the separator reads it.
-QString textOf(const Value& cell) {
-  switch (cell.type()) {
-    case Value::Type::Text:
-      return cell.text();
-    case Value::Type::Number:
-      return numberToText(cell.number());
-    case Value::Type::Bool:
-      return cell.boolean() ? QStringLiteral("True") : QStringLiteral("False");
-    case Value::Type::Empty:
-      break;
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -45,7 +30,7 @@ SpecialBomLayout layoutSpecialBom(const ValueTable& input, int perRow, const QSt
   int rows = 0;
   for (int r = 1; r <= input.rows(); ++r) {
     pieces.push_back(input.columns() >= listColumn
-                         ? splitDesignatorList(textOf(input.at(r, listColumn)), separator)
+                         ? splitDesignatorList(cellText(input.at(r, listColumn)), separator)
                          : QStringList{QString()});
     rows += static_cast<int>((pieces.back().size() + perRow - 1) / perRow);
   }

@@ -6,6 +6,7 @@
 #include "automation/spreadsheet/interior.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "handover/report_sheets.h"
 
 namespace partwright::handover {
 
@@ -61,16 +62,6 @@ void highlightRows(sheets::Worksheet& sheet, const SpecialBomLayout& layout) {
   }
 }
 
-// The outline style 9 is no documented line style; it is passed on as the number it is.
-void drawBorders(sheets::Application& app, sheets::Worksheet& sheet) {
-  sheet.range(QStringLiteral("A1"))->select();
-  const std::shared_ptr<sheets::Range> table = app.activeCell()->currentRegion();
-  table->borders()->setWeight(sheets::border::Thin);
-  sheets::BorderAroundArguments outline;
-  outline.lineStyle = 9;
-  table->borderAround(outline);
-}
-
 }  // namespace
 
 void writeSpecialBomSheet(sheets::Application& app, sheets::Worksheet& sheet,
@@ -80,7 +71,7 @@ void writeSpecialBomSheet(sheets::Application& app, sheets::Worksheet& sheet,
   writeHeader(sheet, layout);
   sheet.select();
   highlightRows(sheet, layout);
-  drawBorders(app, sheet);
+  frameCurrentRegion(app, sheet);
 }
 
 }  // namespace partwright::handover

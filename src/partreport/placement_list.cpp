@@ -20,6 +20,7 @@
 #include "command/spreadsheet_attachment.h"
 
 #include <cmath>
+#include <map>
 
 namespace partwright::partreport {
 
@@ -36,8 +37,8 @@ QString yesNo(bool flag) { return flag ? QStringLiteral("Yes") : QStringLiteral(
 QString coordinate(double value) { return QString::number(value, 'f', 3); }
 
 // An attribute's value, or no value when the part has no attribute of that name.
-std::optional<QString> attributeValue(pads::Component& component, const QString& name) {
-  const auto attribute = component.attributes()->item(name);
+std::optional<QString> attributeValue(pads::Attributes& attributes, const QString& name) {
+  const auto attribute = attributes.item(name);
   if (!attribute) return std::nullopt;
   return attribute->value();
 }
@@ -46,22 +47,31 @@ ValueTable componentBlock(pads::Document& document, const QString& layoutAttribu
   const auto components = document.components();
   const int count = components->count();
   ValueTable block(count, kColumns);
+  // The board does not change while it is read: each layer's name is asked for once.
+  std::map<int, QString> layerNames;
+  const auto layerName = [&](int layer) {
+    auto found = layerNames.find(layer);
+    if (found == layerNames.end())
+      found = layerNames.emplace(layer, document.layerName(layer)).first;
+    return found->second;
+  };
   for (int k = 1; k <= count; ++k) {
     const auto component = components->item(k);
+    const auto attributes = component->attributes();
     block.at(k, 1) = Value(k);
     block.at(k, 2) =
-        Value(attributeValue(*component, QStringLiteral("Value")).value_or(QStringLiteral("NC")));
+        Value(attributeValue(*attributes, QStringLiteral("Value")).value_or(QStringLiteral("NC")));
     block.at(k, 3) = Value(component->decal());
     block.at(k, 4) = Value(QStringLiteral("1"));
     block.at(k, 5) = Value(component->name());
     block.at(k, 6) = Value(component->pins()->count());
-    block.at(k, 7) = Value(document.layerName(component->layer()));
+    block.at(k, 7) = Value(layerName(component->layer()));
     block.at(k, 8) = Value(component->orientation());
     block.at(k, 9) = Value(coordinate(component->centerX()));
     block.at(k, 10) = Value(coordinate(component->centerY()));
     block.at(k, 11) = Value(yesNo(component->isSMD()));
     block.at(k, 12) = Value(yesNo(component->glued()));
-    block.at(k, 13) = Value(attributeValue(*component, layoutAttribute).value_or(QString()));
+    block.at(k, 13) = Value(attributeValue(*attributes, layoutAttribute).value_or(QString()));
   }
   return block;
 }

@@ -252,6 +252,20 @@ TEST_F(ProgramFixture, ConfirmWithYesSavesAndWithNoKeepsTheEditsLive) {
             QByteArray("Part Type\r\nComment\r\n;\r\n\xE5\x90\xA6\r\n\xE6\x98\xAF\r\nWPS\r\n"));
 }
 
+// A settings file that cannot be read is named when the settings load, and the defaults stay in
+// force, so the spreadsheet commands still know their program.
+TEST_F(ProgramFixture, AnUnreadableSettingsFileIsNamedAndTheDefaultsStayInForce) {
+  ASSERT_TRUE(QDir().mkpath(settingsPath));  // a folder where the file should be
+  prompts.queueAnswer(ui::Answer::Ok);
+  EXPECT_EQ(program->settings().text(Setting::SpreadsheetProgram), QStringLiteral("Excel"));
+  EXPECT_EQ(program->settings().text(Setting::RefDesSeparator), QStringLiteral(","));
+  ASSERT_EQ(prompts.dialogs().size(), 1u);
+  EXPECT_EQ(
+      prompts.dialogs()[0].text,
+      QStringLiteral("无法读取设置文件 %1\n%1: it is a folder, not a file").arg(settingsPath));
+  EXPECT_EQ(prompts.dialogs()[0].buttons, ui::Buttons::OK);
+}
+
 TEST_F(ProgramFixture, AFailedSaveNamesTheFile) {
   设置& window = program->settingsWindow();
   QFile::remove(settingsPath);

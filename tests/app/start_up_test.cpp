@@ -46,9 +46,9 @@ struct StartUp : ::testing::Test {
 TEST_F(StartUp, ToolIsWholeOnTheScreenAndInFrontOfNothingThatCoversIt) {
   Program program(desktop, prompts);
   program.start();
-  builtin::startRequestedPrograms({{builtin::StartRequest::Program::Sheets, {}},
-                                   {builtin::StartRequest::Program::Logic, fixture("demo.sch")}},
-                                  desktop, prompts);
+  builtin::startRequestedPrograms(
+      {{std::nullopt, {}}, {automation::PadsProgram::Logic, fixture("demo.sch")}}, desktop,
+      prompts);
   // The cursor stands away from the window, as the docking rule would see it after the start.
   QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
   // A second of docking ticks: a window at the screen's edge would be pushed out by now.

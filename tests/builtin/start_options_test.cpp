@@ -7,18 +7,18 @@
 namespace partwright::builtin {
 namespace {
 
-using Program = StartRequest::Program;
+using automation::PadsProgram;
 
 TEST(StartOptions, ReadsEachProgramWithItsFile) {
   const auto requests = parseStartOptions({"--logic", "a.sch", "--sheets", "--layout", "b.pcb",
                                            "--router", "b.pcb", "--sheets", "c.xlsx"});
   ASSERT_EQ(requests.size(), 5u);
-  EXPECT_EQ(requests[0].program, Program::Logic);
+  EXPECT_EQ(requests[0].pads, PadsProgram::Logic);
   EXPECT_EQ(requests[0].file, QFileInfo("a.sch").absoluteFilePath());
-  EXPECT_EQ(requests[1].program, Program::Sheets);
+  EXPECT_EQ(requests[1].pads, std::nullopt);  // the spreadsheet
   EXPECT_TRUE(requests[1].file.isEmpty());
-  EXPECT_EQ(requests[2].program, Program::Layout);
-  EXPECT_EQ(requests[3].program, Program::Router);
+  EXPECT_EQ(requests[2].pads, PadsProgram::Layout);
+  EXPECT_EQ(requests[3].pads, PadsProgram::Router);
   EXPECT_EQ(requests[4].file, QFileInfo("c.xlsx").absoluteFilePath());
 }
 

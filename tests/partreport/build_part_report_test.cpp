@@ -48,11 +48,12 @@ TEST_F(PartReportTest, SectionsSortAndMergeLines) {
                {"R6", "?", "R0603"},
                {"R7", "0", "R0603"},
                {"D1", "X", "SOD"},
+               {"Q1", "X", "SOD"},
                {"D2", "X", "sod"},
                {"U1", "A", "SO8"}});
   run(GroupingMode::smdFlag(), {Answer::Yes, Answer::No});
 
-  const std::vector<QString> expected = {
+  const std::vector<std::string> expected = {
       " Part Report (BaseOption) for board.pcb on 2026-03-01 09:30:00||||||",
       "Index|Part ID|Description|Value|Decal|QTY|Name",
       "Chips|||||1|",
@@ -69,14 +70,17 @@ TEST_F(PartReportTest, SectionsSortAndMergeLines) {
       "Diodes|||||2|",
       "9||X|X|SOD|1|D1",
       "10||X|X|sod|1|D2",
+      // The line last touched is D1's, of another class: Q1 gets a line of its own.
+      "Triodes|||||1|",
+      "11||X|X|SOD|1|Q1",
       "Crystals|||||3|",
-      "11||||HC49|1|Y3",
-      "12||12MHz|12MHz|HC49|1|Y2",
-      "13||8MHz|8MHz|HC49|1|Y1",
+      "12||||HC49|1|Y3",
+      "13||12MHz|12MHz|HC49|1|Y2",
+      "14||8MHz|8MHz|HC49|1|Y1",
       "||||||",
-      " Design Part Count: 15||||||",
+      " Design Part Count: 16||||||",
   };
-  EXPECT_EQ(reportRows(22), expected);
+  EXPECT_EQ(reportRows(24), expected);
 }
 
 TEST_F(PartReportTest, SplitBlocksNumberOnAndCarryTheirHeaderFills) {
@@ -86,7 +90,7 @@ TEST_F(PartReportTest, SplitBlocksNumberOnAndCarryTheirHeaderFills) {
                {"R2", "10K", "R0603", 1, true}});
   run(GroupingMode::smdFlag(), {Answer::Yes, Answer::Yes});
 
-  const std::vector<QString> expected = {
+  const std::vector<std::string> expected = {
       " Part Report (BaseOption) for board.pcb on 2026-03-01 09:30:00||||||",
       "Index|Part ID|Description|Value|Decal|QTY|Name",
       "SMT Part|||||3|",
@@ -110,13 +114,31 @@ TEST_F(PartReportTest, SplitBlocksNumberOnAndCarryTheirHeaderFills) {
   EXPECT_EQ(sheet(1)->columns(QStringLiteral("G"))->columnWidth(), 30);
 }
 
+TEST_F(PartReportTest, EmptyFirstPassLeavesTheSecondBlockUnderTheHeaderRow) {
+  startLayout({{"J1", "HDR", "HDR2", 1, false}, {"SW1", "KEY", "SW6", 1, false}});
+  run(GroupingMode::smdFlag(), {Answer::Yes, Answer::Yes});
+
+  const std::vector<std::string> expected = {
+      " Part Report (BaseOption) for board.pcb on 2026-03-01 09:30:00||||||",
+      "Index|Part ID|Description|Value|Decal|QTY|Name",
+      "DIP Part|||||2|",
+      "Connectors|||||1|",
+      "1||HDR|HDR|HDR2|1|J1",
+      "Switchs|||||1|",
+      "2||KEY|KEY|SW6|1|SW1",
+      "||||||",
+      " Design Part Count: 2||||||",
+  };
+  EXPECT_EQ(reportRows(9), expected);
+}
+
 TEST_F(PartReportTest, EqualLayerKeysGiveOneBlock) {
   startLayout({{"R1", "10K", "R0603", 1}, {"U1", "LM358", "SO8", 2}}, QStringLiteral("b.pcb"), {},
               {QJsonObject{{"number", 1}, {"name", "Top"}, {"type", 1}},
                QJsonObject{{"number", 2}, {"name", "Top"}, {"type", 1}}});
   run(GroupingMode::layer(), {Answer::Yes, Answer::Yes});
 
-  const std::vector<QString> rows = reportRows(10);
+  const std::vector<std::string> rows = reportRows(10);
   EXPECT_EQ(rows[2], "Top Layer|||||2|");
   EXPECT_EQ(rows[3], "Chips|||||1|");
   EXPECT_EQ(rows[5], "Resisters|||||1|");
@@ -133,7 +155,7 @@ TEST_F(PartReportTest, PartsOnNoKeyLayerAreInNoBlockButCounted) {
                QJsonObject{{"number", 2}, {"name", "Bottom"}, {"type", 0}}});
   run(GroupingMode::layer(), {Answer::Yes, Answer::Yes});
 
-  const std::vector<QString> rows = reportRows(10);
+  const std::vector<std::string> rows = reportRows(10);
   EXPECT_EQ(rows[2], "Top Layer|||||2|");
   EXPECT_EQ(rows[3], "Resisters|||||1|");
   EXPECT_EQ(rows[4], "1||10K|10K|R-0603|1|R1");
@@ -198,7 +220,7 @@ TEST_F(PartReportTest, FailureWhileBuildingKeepsLinesSoFar) {
   EXPECT_TRUE(desktop_.viewerFiles().isEmpty());
   const QByteArray list = homeFileBytes(QStringLiteral("board.rep"));
   EXPECT_TRUE(list.endsWith("R1             10K                 10K                 No\r\n"));
-  const std::vector<QString> rows = reportRows(4);
+  const std::vector<std::string> rows = reportRows(4);
   EXPECT_EQ(rows[0], " Design Part Count: 2||||||");
   EXPECT_EQ(rows[2], "||10K|10K|R-0603|1|R1");
   EXPECT_EQ(rows[3], "||||||");

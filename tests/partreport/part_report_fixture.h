@@ -103,14 +103,14 @@ class PartReportTest : public ::testing::Test {
   }
 
   // Rows of the report sheet from row 1 to LAST, columns A to G, each cell as text, joined by
-  // "|".
-  std::vector<QString> reportRows(int last) {
-    std::vector<QString> rows;
+  // "|" (std::string, so that a failure prints them readably).
+  std::vector<std::string> reportRows(int last) {
+    std::vector<std::string> rows;
     const auto values = sheet(1)->range(QStringLiteral("A1"))->resize(last, 7)->valueTable();
     for (int r = 1; r <= last; ++r) {
       QStringList cells;
       for (int c = 1; c <= 7; ++c) cells << cellText(values.at(r, c));
-      rows.push_back(cells.join(u'|'));
+      rows.push_back(cells.join(u'|').toStdString());
     }
     return rows;
   }
