@@ -1,6 +1,6 @@
 // Reading a Protel netlist of 100,000 parts into the raw part list of the built-in spreadsheet,
-// against reading the same file's lines with QFile::readLine alone. Target: at most 3 times the
-// readLine time.
+// against the least any reader must do: the file read whole and cut into lines, the faster of
+// readAll with memchr and std::getline. Target: the raw part list takes at most 3 times that.
 #include "automation/spreadsheet/application.h"
 #include "builtin/sheets/sheets_program.h"
 #include "common/read_text_file.h"
@@ -15,9 +15,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -48,16 +53,36 @@ void writeNetlist(const QString& path) {
   file.write(text);
 }
 
-void BM_ReadLinesOnly(benchmark::State& state) {
+// The whole file in one read, its lines found with memchr, each a view into the bytes.
+void BM_ReadAllAndMemchr(benchmark::State& state) {
   for (auto _ : state) {
     QFile file(netlistPath());
     if (!file.open(QIODevice::ReadOnly)) {
       state.SkipWithError("cannot open the netlist");
       return;
     }
+    const QByteArray bytes = file.readAll();
+    std::vector<std::string_view> lines;
+    const char* at = bytes.constData();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+      const void* newline = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+      const char* stop = newline ? static_cast<const char*>(newline) : end;
+      lines.emplace_back(at, static_cast<std::size_t>(stop - at));
+      at = stop + 1;
+    }
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+
+// The lines as std::getline gives them from a stream over the file.
+void BM_Getline(benchmark::State& state) {
+  const std::string path = QFile::encodeName(netlistPath()).toStdString();
+  for (auto _ : state) {
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
     qsizetype lines = 0;
-    while (!file.atEnd()) {
-      const QByteArray line = file.readLine();
+    while (std::getline(file, line)) {
       benchmark::DoNotOptimize(line.data());
       ++lines;
     }
@@ -93,7 +118,8 @@ void BM_ReadIntoRawPartList(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_ReadLinesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAllAndMemchr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Getline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadEntriesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadIntoRawPartList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -125,15 +151,28 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double lines = reporter.time("BM_ReadLinesOnly");
-  const double full = reporter.time("BM_ReadIntoRawPartList/iterations:3");
-  bool met = false;
-  if (lines > 0 && full > 0) {
-    const double ratio = full / lines;
-    met = ratio <= 3.0;
-    std::printf("raw part list / readLine = %.2f (target <= 3.00): %s\n", ratio,
-                met ? "met" : "NOT met");
-  }
   benchmark::Shutdown();
+  const double memchrLines = reporter.time("BM_ReadAllAndMemchr");
+  const double getlineLines = reporter.time("BM_Getline");
+  const double entries = reporter.time("BM_ReadEntriesOnly");
+  const double full = reporter.time("BM_ReadIntoRawPartList/iterations:3");
+  if (memchrLines <= 0 || getlineLines <= 0 || full <= 0) {
+    std::printf("FAIL: a benchmark did not run\n");
+    return 1;
+  }
+  const double reference = std::min(memchrLines, getlineLines);
+  const double ratio = full / reference;
+  const bool met = ratio <= 3.0;
+  std::printf("\nProtel netlist of %d parts, against the file read whole and cut into lines\n",
+              kParts);
+  std::printf("%-34s %10s %7s %7s %5s\n", "figure", "ms", "ratio", "target", "");
+  std::printf("%-34s %10.2f %7.2f\n", "lines: readAll + memchr", memchrLines,
+              memchrLines / reference);
+  std::printf("%-34s %10.2f %7.2f\n", "lines: std::getline", getlineLines,
+              getlineLines / reference);
+  std::printf("%-34s %10.2f %7.2f\n", "entries read (no sheet)", entries, entries / reference);
+  std::printf("%-34s %10.2f %7.2f %7.2f %5s\n", "raw part list", full, ratio, 3.0,
+              met ? "ok" : "MISS");
+  std::printf("%s\n", met ? "PASS" : "FAIL");
   return met ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // The built-in spreadsheet at the size of a large BOM workbook: 100,000 rows x 10 columns
 // (1,000,000 filled cells of texts and numbers). Figures it must reach, printed at the end:
 //   save .xlsx            <= 1.5 x libxlsxwriter alone writing the same cells and formats
-//   sort by two keys      <= 2 x std::stable_sort of the same rows with the same keys
+//   sort by two keys      <= 1.2 x collating each distinct text once and sorting an index
 //   peak engine memory    < 150 bytes per filled cell
 #include "automation/spreadsheet/spreadsheet.h"
 #include "builtin/sheets/engine/sheet_model.h"
@@ -144,7 +144,8 @@ std::vector<Value> columnOf(const std::vector<Row>& rows, int column) {
   return cells;
 }
 
-// The same keys and order as the sheet's Sort (SortKeyColumn), then the rows moved into place.
+// The reference: each distinct text collated once (SortKeyColumn), an index sorted by the keys,
+// then the rows moved into place.
 void BM_SortStdStableSort(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -283,24 +284,29 @@ int main(int argc, char** argv) {
     auto it = reporter.seconds.find(name);
     return it == reporter.seconds.end() ? -1.0 : it->second;
   };
-  std::printf("\nSize: %d rows x %d columns = %d filled cells\n", kRows, kColumns,
-              kRows * kColumns);
   const double save = time("BM_SaveEngine/iterations:3/real_time");
   const double lxw = time("BM_SaveLibxlsxwriter/iterations:3/real_time");
-  if (save > 0 && lxw > 0)
-    std::printf("save vs libxlsxwriter alone:        %.2fx (target <= 1.5)  %s\n", save / lxw,
-                save / lxw <= 1.5 ? "ok" : "MISSED");
-  else
-    std::printf("save vs libxlsxwriter alone:        pending\n");
   const double sort = time("BM_SortEngine/iterations:3/real_time");
-  const double stdSort = time("BM_SortStdStableSort/iterations:3/real_time");
-  if (sort > 0 && stdSort > 0)
-    std::printf("sort vs std::stable_sort:           %.2fx (target <= 2)    %s\n", sort / stdSort,
-                sort / stdSort <= 2 ? "ok" : "MISSED");
-  std::printf("peak engine memory per filled cell: %.1f bytes (target < 150)  %s\n", peakPerCell,
-              peakPerCell < 150 ? "ok" : "MISSED");
-  std::printf("engine memory held per filled cell: %.1f bytes\n", heldPerCell);
-  const bool met = save > 0 && lxw > 0 && save / lxw <= 1.5 && sort > 0 && stdSort > 0 &&
-                   sort / stdSort <= 2 && peakPerCell < 150;
+  const double indexSort = time("BM_SortStdStableSort/iterations:3/real_time");
+  bool met = true;
+  const auto row = [&met](const char* figure, double value, double reference, double target,
+                          const char* unit) {
+    const double ratio = reference > 0 ? value / reference : value;
+    const bool ok = value > 0 && ratio <= target;
+    met = met && ok;
+    std::printf("%-34s %10.1f %-6s %7.2f %7.2f %5s\n", figure, value, unit, ratio, target,
+                ok ? "ok" : "MISS");
+  };
+  std::printf("\nSize: %d rows x %d columns = %d filled cells\n", kRows, kColumns,
+              kRows * kColumns);
+  std::printf("%-34s %10s %-6s %7s %7s %5s\n", "figure", "value", "", "ratio", "target", "");
+  std::printf("%-34s %10.1f %-6s\n", "save: libxlsxwriter alone", lxw * 1e3, "ms");
+  row("save .xlsx", save * 1e3, lxw * 1e3, 1.5, "ms");
+  std::printf("%-34s %10.1f %-6s\n", "sort: collate once, index sort", indexSort * 1e3, "ms");
+  row("sort by two keys", sort * 1e3, indexSort * 1e3, 1.2, "ms");
+  // Against no reference: the ratio column shows the figure against its bound.
+  row("peak engine memory per cell", peakPerCell, 150, 1.0, "bytes");
+  std::printf("%-34s %10.1f %-6s\n", "engine memory held per cell", heldPerCell, "bytes");
+  std::printf("%s\n", met ? "PASS" : "FAIL");
   return met ? 0 : 1;
 }

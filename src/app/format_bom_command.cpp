@@ -1,35 +1,24 @@
 #include "app/format_bom_command.h"
 
-#include "automation/automation_error.h"
 #include "convert/format_bom.h"
 #include "convert/format_conversion.h"
 #include "readers/altium_format_bom.h"
 #include "readers/layout_format_bom.h"
+#include "readers/unguarded_steps.h"
 
 namespace partwright::app {
 
 namespace {
 
 // The list builders' later steps and the conversion are not guarded: a failing call stops the
-// command there, and the user is told which step it was. The program goes on.
-template <typename Step>
-bool namedStep(command::CommandContext& ctx, const QString& name, Step&& step) {
-  try {
-    step();
-    return true;
-  } catch (const automation::AutomationError& error) {
-    ctx.prompts.inform(QStringLiteral("运行 %1 时出错:\n%2").arg(name, error.description()));
-    return false;
-  }
-}
-
-// A list builder, then the conversion when the list is ready.
+// command there with one message naming the step, as the Create readers' unguarded steps do.
 template <typename Builder>
-void buildAndConvert(command::CommandContext& ctx, handover::ToolState& tool, const QString& name,
+void buildAndConvert(command::CommandContext& ctx, handover::ToolState& tool, const QString& step,
                      Builder&& builder) {
+  readers::UnguardedSteps steps(ctx, tool);
   bool ready = false;
-  if (!namedStep(ctx, name, [&] { ready = builder(ctx, tool); }) || !ready) return;
-  namedStep(ctx, QStringLiteral("Format转换"), [&] { convert::Format转换(ctx, tool); });
+  if (!steps.run(step, [&] { ready = builder(ctx, tool); }) || !ready) return;
+  steps.run(QStringLiteral("Format转换"), [&] { convert::Format转换(ctx, tool); });
 }
 
 }  // namespace
@@ -39,9 +28,9 @@ void formatBomCommand(command::CommandContext& ctx, handover::ToolState& tool,
   if (tool.source == QStringLiteral("Excel")) {
     convert::FormatBOM(ctx, tool);
   } else if (tool.source == QStringLiteral("Layout")) {
-    buildAndConvert(ctx, tool, QStringLiteral("LayoutFormatBOM"), readers::LayoutFormatBOM);
+    buildAndConvert(ctx, tool, QStringLiteral("读取PADS Layout元件清单"), readers::LayoutFormatBOM);
   } else if (tool.source == QStringLiteral("Altium Designer")) {
-    buildAndConvert(ctx, tool, QStringLiteral("AltiumFormatBOM"), readers::AltiumFormatBOM);
+    buildAndConvert(ctx, tool, QStringLiteral("读取Altium元件清单"), readers::AltiumFormatBOM);
   } else if (tool.source == QStringLiteral("Part Layer")) {
     partreport::BuildPartReport(ctx, partreport::GroupingMode::layer(), status);
   } else if (tool.source == QStringLiteral("Part SMT")) {

@@ -14,9 +14,7 @@ namespace partwright::app {
 
 SettingsValues defaultSettings() {
   SettingsValues values;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    values[i] = defaultSettingText(static_cast<Setting>(i));
-  }
+  for (Setting setting : kAllSettings) values[setting] = defaultSettingText(setting);
   return values;
 }
 

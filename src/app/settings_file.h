@@ -1,14 +1,23 @@
 #pragma once
 
+#include "common/settings.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 namespace partwright::app {
 
-// The six settings in the order of the settings file's lines.
-using SettingsValues = std::array<QString, 6>;
+// The six settings in the order of the settings file's lines, read by Setting (or by line).
+struct SettingsValues : std::array<QString, kAllSettings.size()> {
+  using std::array<QString, kAllSettings.size()>::operator[];
+  QString& operator[](Setting setting) { return (*this)[static_cast<std::size_t>(setting)]; }
+  const QString& operator[](Setting setting) const {
+    return (*this)[static_cast<std::size_t>(setting)];
+  }
+};
 
 // "Part Type", "Comment", ",", "否", "是", "Excel".
 SettingsValues defaultSettings();

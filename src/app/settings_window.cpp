@@ -120,12 +120,12 @@ void 设置::load() {
   if (!problem.isEmpty()) {
     prompts_.message({.text = problem, .buttons = ui::Buttons::OK, .icon = ui::Icon::Exclamation});
   }
-  Combo1->setEditText(values[0]);
-  Combo2->setEditText(values[1]);
-  Text1->setText(values[2]);
-  Combo3->setEditText(values[3]);
-  Combo4->setEditText(values[4]);
-  Combo5->setEditText(values[5]);
+  Combo1->setEditText(values[Setting::LogicAttribute]);
+  Combo2->setEditText(values[Setting::LayoutAttribute]);
+  Text1->setText(values[Setting::RefDesSeparator]);
+  Combo3->setEditText(values[Setting::ConvertPartAttribute]);
+  Combo4->setEditText(values[Setting::KeepPartClass]);
+  Combo5->setEditText(values[Setting::SpreadsheetProgram]);
 
   // Filling a list leaves its text as it is.
   const auto fill = [](QComboBox* combo, const QStringList& entries) {
@@ -161,9 +161,9 @@ QString 设置::text(Setting setting) const {
 }
 
 SettingsValues 设置::values() const {
-  return {text(Setting::LogicAttribute),  text(Setting::LayoutAttribute),
-          text(Setting::RefDesSeparator), text(Setting::ConvertPartAttribute),
-          text(Setting::KeepPartClass),   text(Setting::SpreadsheetProgram)};
+  SettingsValues values;
+  for (Setting setting : kAllSettings) values[setting] = text(setting);
+  return values;
 }
 
 void 设置::showWindow() {

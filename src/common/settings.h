@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 namespace partwright {
 
@@ -20,6 +21,13 @@ inline constexpr std::array kAllSettings{
     Setting::LogicAttribute,       Setting::LayoutAttribute, Setting::RefDesSeparator,
     Setting::ConvertPartAttribute, Setting::KeepPartClass,   Setting::SpreadsheetProgram,
 };
+// A setting's value is the number of its line, so the line order can index by Setting.
+static_assert([] {
+  for (std::size_t i = 0; i < kAllSettings.size(); ++i) {
+    if (static_cast<std::size_t>(kAllSettings[i]) != i) return false;
+  }
+  return true;
+}());
 
 // The defaults a new settings file is written with: "Part Type", "Comment", ",", "否", "是",
 // "Excel".

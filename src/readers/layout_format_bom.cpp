@@ -118,7 +118,7 @@ bool LayoutFormatBOM(command::CommandContext& ctx, handover::ToolState& tool) {
 
   const command::PadsAttachment pads =
       command::attachPadsForCreate(ctx, automation::PadsProgram::Layout);
-  if (pads.started) tool.openedDesignPath = pads.designPath;
+  if (pads.askedForDesign) tool.openedDesignPath = pads.designPath;
   if (pads.app && pads.cancelled) {
     skipFailedStep([&] { pads.app->setVisible(true); });
     skipFailedStep([&] { pads.app->openDocument(pads.designPath); });

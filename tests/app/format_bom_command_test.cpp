@@ -40,7 +40,7 @@ TEST(FormatBomCommand, AFailingUnguardedStepIsNamed) {
 
   ASSERT_EQ(prompts.dialogs().size(), 3U);
   EXPECT_TRUE(
-      prompts.dialogs().back().text.startsWith(QStringLiteral("运行 LayoutFormatBOM 时出错:\n")))
+      prompts.dialogs().back().text.startsWith(QStringLiteral("读取PADS Layout元件清单失败\n")))
       << prompts.dialogs().back().text.toStdString();
   EXPECT_EQ(prompts.dialogs().back().buttons, ui::Buttons::OK);
   EXPECT_EQ(sheets->workbooks()->count(), 0);

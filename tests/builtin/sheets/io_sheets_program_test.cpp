@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,6 +96,33 @@ TEST(IoSheetsProgram, AnUnreadableFileChangesNothing) {
   }
   EXPECT_EQ(dumpWorkbooks(*app), before);
   EXPECT_TRUE(prompts.dialogs().empty());
+}
+
+// A designator list of a very large BOM can outgrow what one .xlsx cell holds: the save is
+// refused before any file is made, and the workbook stays open as it was.
+TEST(IoSheetsProgram, ATextTooLongForACellRefusesTheSaveNamingSheetAndCell) {
+  QTemporaryDir dir;
+  ui::ScriptedPrompts prompts;
+  const auto app = startSheetsProgram(prompts);
+  fillReport(*app);
+  app->activeSheet()->range(QStringLiteral("E3"))->setValue(Value(QString(32767, u'R')));
+  app->activeSheet()->range(QStringLiteral("E4"))->setValue(Value(QString(32768, u'R')));
+  const QJsonArray before = dumpWorkbooks(*app);
+  const QString path = dir.filePath(QStringLiteral("report.xlsx"));
+  try {
+    app->activeWorkbook()->saveAs(path);
+    FAIL() << "the overlong text was saved";
+  } catch (const AutomationError& error) {
+    EXPECT_EQ(error.number(), 1004);
+    EXPECT_TRUE(error.description().contains(QStringLiteral("report.xlsx")));
+    EXPECT_TRUE(error.description().contains(QStringLiteral("E4")));
+    EXPECT_TRUE(error.description().contains(QStringLiteral("\"BOM Report\"")));
+    EXPECT_TRUE(error.description().contains(QStringLiteral("32767")));
+  }
+  EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  ASSERT_EQ(app->workbooks()->count(), 1);
+  EXPECT_FALSE(app->activeWorkbook()->saved());
+  EXPECT_EQ(dumpWorkbooks(*app), before);
 }
 
 TEST(IoSheetsProgram, DumpListsOnlyFieldsThatAreNotDefault) {

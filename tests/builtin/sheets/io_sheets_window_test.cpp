@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -70,8 +71,9 @@ TEST_F(IoSheetsWindow, ShowsWorkbooksAsTabsOfSheetsWithTheirFormats) {
   QTableView* view = window.sheetView(0, 0);
   ASSERT_NE(view, nullptr);
   QAbstractItemModel* model = view->model();
-  EXPECT_EQ(model->rowCount(), 1048576);
-  EXPECT_EQ(model->columnCount(), 16384);
+  // The merge A1:C2 and D1 are as far as the sheet reaches; a margin follows.
+  EXPECT_EQ(model->rowCount(), 2 + SheetTableModel::RowMargin);
+  EXPECT_EQ(model->columnCount(), 4 + SheetTableModel::ColumnMargin);
   EXPECT_EQ(model->headerData(27, Qt::Horizontal, Qt::DisplayRole), QStringLiteral("AB"));
   EXPECT_EQ(model->data(model->index(0, 0), Qt::DisplayRole), QStringLiteral("BOM"));
   EXPECT_TRUE(model->data(model->index(0, 0), Qt::FontRole).value<QFont>().bold());
@@ -140,10 +142,49 @@ TEST_F(IoSheetsWindow, RepaintsWhatCommandsChangeLater) {
   EXPECT_EQ(view->rowSpan(4, 4), 2);
 }
 
+// A command's writes, renames and sheet changes reach the views only once control is back in the
+// event loop, all at once; the views offer the rows and columns the sheet reaches, and no more.
+TEST_F(IoSheetsWindow, ViewsCatchUpAfterTheCommandAndSpanOnlyWhatTheSheetReaches) {
+  app->setVisible(true);
+  auto sheet = addStyledWorkbook();
+  QCoreApplication::processEvents();
+  QAbstractItemModel* model = window.sheetView(0, 0)->model();
+  int announced = 0;
+  QObject::connect(model, &QAbstractItemModel::dataChanged, [&announced] { ++announced; });
+
+  for (int row = 1; row <= 5000; ++row) sheet->cells(row, 2)->setValue(Value(row));
+  sheet->range(QStringLiteral("A1:A5000"))->entireRow()->setRowHeight(30);
+  sheet->cells()->font()->setSize(9);  // a whole-sheet format reaches no further
+  app->activeWorkbook()->sheets()->item(2)->activate();
+  sheet->activate();
+  sheet->setName(QStringLiteral("BOM Report"));
+  EXPECT_EQ(announced, 0);
+  EXPECT_EQ(model->rowCount(), 2 + SheetTableModel::RowMargin);
+  EXPECT_EQ(static_cast<QTabWidget*>(window.workbookTabs()->widget(0))->tabText(0),
+            QStringLiteral("Sheet1"));
+
+  QCoreApplication::processEvents();
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(model->rowCount(), 5000 + SheetTableModel::RowMargin);
+  EXPECT_EQ(model->columnCount(), 4 + SheetTableModel::ColumnMargin);
+  EXPECT_EQ(static_cast<QTabWidget*>(window.workbookTabs()->widget(0))->tabText(0),
+            QStringLiteral("BOM Report"));
+  QTableView* view = window.sheetView(0, 0);
+  EXPECT_EQ(view->verticalHeader()->sectionSize(4999), SheetTableModel::rowPixels(30));
+  EXPECT_EQ(view->verticalHeader()->sectionSize(5000), SheetTableModel::rowPixels(15));
+
+  // Cleared again, the sheet gives its rows back and its heights go with them.
+  sheet->range(QStringLiteral("A3:B5000"))->entireRow()->deleteCells();
+  window.refresh();  // as the window's timer does
+  EXPECT_EQ(model->rowCount(), 2 + SheetTableModel::RowMargin);
+  EXPECT_EQ(view->verticalHeader()->sectionSize(50), SheetTableModel::rowPixels(15));
+}
+
 TEST_F(IoSheetsWindow, ChoosingATabMakesItsWorkbookAndSheetActive) {
   app->setVisible(true);
   addStyledWorkbook();
   app->workbooks()->add();
+  window.refresh();  // as the event loop does once the command returned
   window.workbookTabs()->setCurrentIndex(0);
   EXPECT_EQ(app->activeWorkbook()->name(), QStringLiteral("Book1"));
   static_cast<QTabWidget*>(window.workbookTabs()->widget(0))->setCurrentIndex(2);
@@ -179,6 +220,7 @@ TEST_F(IoSheetsWindow, ClosingAChangedWorkbookAsksToSaveIt) {
 TEST_F(IoSheetsWindow, ATabsCloseButtonLetsNoFailureEscape) {
   app->setVisible(true);
   addStyledWorkbook();
+  QCoreApplication::processEvents();
   // No answer queued: the scripted prompts throw, the handler keeps it inside the window.
   emit window.workbookTabs()->tabCloseRequested(0);
   EXPECT_EQ(app->workbooks()->count(), 1);
@@ -192,11 +234,13 @@ TEST_F(IoSheetsWindow, FileMenuOpensAndSavesAs) {
   const QString path = dir.filePath(QStringLiteral("copy.xlsx"));
   prompts.queueFile(path, path);
   ASSERT_TRUE(window.saveWorkbookAs(*app->workbookModels().front()));
+  QCoreApplication::processEvents();
   EXPECT_EQ(window.workbookTabs()->tabText(0), QStringLiteral("copy.xlsx"));
   app->activeWorkbook()->close(false);
 
   prompts.queueFile(path, path);
   window.openFile();
+  QCoreApplication::processEvents();
   ASSERT_EQ(app->workbooks()->count(), 1);
   EXPECT_EQ(app->activeWorkbook()->name(), QStringLiteral("copy.xlsx"));
   EXPECT_EQ(window.sheetView(0, 0)->columnSpan(0, 0), 3);

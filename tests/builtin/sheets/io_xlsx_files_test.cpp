@@ -178,7 +178,7 @@ TEST(IoXlsxFiles, SavingRefusesOtherFormatsAndKeepsTheOldFileOnFailure) {
   ASSERT_TRUE(before.open(QIODevice::ReadOnly));
   const QByteArray original = before.readAll();
   before.close();
-  // An .xlsx cell holds at most 32767 characters: the save fails midway.
+  // An .xlsx cell holds at most 32767 characters: the save is refused.
   workbook->sheet(0)->setValue(9, 9, Value(QString(40000, u'x')));
   EXPECT_THROW(files.save(*workbook, path), AutomationError);
   QFile after(path);

@@ -201,7 +201,6 @@ class SheetWriter {
       : worksheet_(worksheet), sheet_(sheet), formats_(formats) {}
 
   void write() {
-    writeColumns();
     // Merges first: the library's merge call with no text and no format only records the
     // block, so the cells below keep their own values and formats.
     for (const CellRect& merge : sheet_.merges()) {
@@ -210,14 +209,18 @@ class SheetWriter {
                                   merge.right - 1, "", nullptr),
             QStringLiteral("merge %1").arg(CellReference::rangeName(merge)));
     }
-    // In constant-memory mode the library refuses rows it has already written, so the filter
-    // goes before the cells too.
+    // The library refuses rows it has already streamed out, so the filter goes before the cells
+    // too.
     if (const auto& filter = sheet_.autoFilter()) {
       check(worksheet_autofilter(worksheet_, filter->top - 1, filter->left - 1, filter->bottom - 1,
                                  filter->right - 1),
             QStringLiteral("autofilter"));
     }
     writeRows();
+    // The columns go last: the <cols> element is assembled when the package closes, and a
+    // column style known while the rows stream out makes the library walk every styled column
+    // of every row (16,384 for a whole-sheet style).
+    writeColumns();
   }
 
  private:
@@ -291,11 +294,6 @@ class SheetWriter {
           error = worksheet_write_boolean(worksheet_, r, c, cell.value.boolean() ? 1 : 0, format);
           break;
         case Value::Type::Text:
-          if (cell.value.text().size() > kMaxCellText) {
-            throw WriteError(QStringLiteral("cell %1 holds more than 32767 characters, more than "
-                                            "an .xlsx cell can hold")
-                                 .arg(CellReference::cellName(row.row, cell.column)));
-          }
           toUtf8(xlsx_xml::escapeLiteral(cell.value.text()), text_);
           error = worksheet_write_string(worksheet_, r, c, text_.c_str(), format);
           break;
@@ -309,6 +307,23 @@ class SheetWriter {
   FormatCache& formats_;
   std::string text_;
 };
+
+// A text longer than an .xlsx cell holds fails the save before any file is made, naming the
+// first such cell.
+void refuseOverlongTexts(const WorkbookModel& workbook) {
+  for (const auto& sheet : workbook.sheets()) {
+    for (const SheetRow& row : sheet->rows()) {
+      for (const Cell& cell : row.cells) {
+        if (!cell.value.isText() || cell.value.text().size() <= kMaxCellText) continue;
+        throw WriteError(QStringLiteral("the cell %1 on the sheet \"%2\" holds %3 characters; an "
+                                        ".xlsx cell holds at most %4")
+                             .arg(CellReference::cellName(row.row, cell.column), sheet->name())
+                             .arg(cell.value.text().size())
+                             .arg(kMaxCellText));
+      }
+    }
+  }
+}
 
 // Builds the package at PATH; the library's workbook is closed (and freed) on every path. Its
 // scratch files go into FOLDER, beside the target, never to the system temp folder: a full
@@ -356,6 +371,7 @@ void XlsxWriter::write(const WorkbookModel& workbook, const QString& path) {
                            QStringLiteral("Cannot save \"%1\": %2").arg(path, reason));
   };
   try {
+    refuseOverlongTexts(workbook);
     AtomicFileWriter file(path);
     writePackage(workbook, file.temporaryPath(), QFileInfo(file.targetPath()).absolutePath());
     // The library does not see every failed write of its own: only a package that reads back

@@ -9,8 +9,8 @@ class WorkbookModel;
 // Writes a workbook as an .xlsx package with libxlsxwriter: values with their types, number
 // formats, fonts, fills, borders, alignment, merges, column widths, row heights, row and column
 // formats and the autofilter. One library format per distinct cell format, written once; cells
-// go out row by row in the library's constant-memory mode, so a large sheet costs little more
-// than the library itself.
+// stream out row by row in the library's constant-memory mode, the column styles after them, so
+// a large sheet costs little more than the library itself and no memory per cell.
 class XlsxWriter final {
  public:
   // Writes under AtomicFileWriter's rule (beside PATH, through links, never over a read-only

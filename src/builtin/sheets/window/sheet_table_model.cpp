@@ -54,17 +54,37 @@ Qt::Alignment verticalOf(const CellFormat& format) {
   }
 }
 
+// The last row and column the sheet reaches: stored cells, merges and the active cell. Sizes
+// and whole-row or whole-column formats do not count: a whole-sheet format sets all 16,384.
+std::pair<int, int> sheetReach(const SheetModel& sheet) {
+  int rows = sheet.activeRow();
+  int columns = sheet.activeColumn();
+  if (const auto used = sheet.usedRect()) {
+    rows = std::max(rows, used->bottom);
+    columns = std::max(columns, used->right);
+  }
+  for (const CellRect& merge : sheet.merges()) {
+    rows = std::max(rows, merge.bottom);
+    columns = std::max(columns, merge.right);
+  }
+  return {rows, columns};
+}
+
 }  // namespace
 
 SheetTableModel::SheetTableModel(std::shared_ptr<SheetModel> sheet, QObject* parent)
-    : QAbstractTableModel(parent), sheet_(std::move(sheet)), revision_(sheet_->revision()) {}
+    : QAbstractTableModel(parent), sheet_(std::move(sheet)), revision_(sheet_->revision()) {
+  const auto [rows, columns] = sheetReach(*sheet_);
+  rows_ = std::min(rows + RowMargin, automation::sheets::MaxRows);
+  columns_ = std::min(columns + ColumnMargin, automation::sheets::MaxColumns);
+}
 
 int SheetTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : automation::sheets::MaxRows;
+  return parent.isValid() ? 0 : rows_;
 }
 
 int SheetTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : automation::sheets::MaxColumns;
+  return parent.isValid() ? 0 : columns_;
 }
 
 QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
@@ -107,9 +127,35 @@ QVariant SheetTableModel::headerData(int section, Qt::Orientation orientation, i
 bool SheetTableModel::refresh() {
   if (sheet_->revision() == revision_) return false;
   revision_ = sheet_->revision();
-  // The views repaint only what they show, so announcing the whole sheet is cheap.
-  emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  fitToSheet();
+  // The views repaint only what they show, so announcing every cell is cheap.
+  emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
   return true;
+}
+
+// Rows and columns come and go at the end only, so the views keep the sizes of the others.
+void SheetTableModel::fitToSheet() {
+  const auto [reachRows, reachColumns] = sheetReach(*sheet_);
+  const int rows = std::min(reachRows + RowMargin, automation::sheets::MaxRows);
+  const int columns = std::min(reachColumns + ColumnMargin, automation::sheets::MaxColumns);
+  if (rows > rows_) {
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+  } else if (rows < rows_) {
+    beginRemoveRows({}, rows, rows_ - 1);
+    rows_ = rows;
+    endRemoveRows();
+  }
+  if (columns > columns_) {
+    beginInsertColumns({}, columns_, columns - 1);
+    columns_ = columns;
+    endInsertColumns();
+  } else if (columns < columns_) {
+    beginRemoveColumns({}, columns, columns_ - 1);
+    columns_ = columns;
+    endRemoveColumns();
+  }
 }
 
 namespace {

@@ -11,7 +11,9 @@ class SheetModel;
 
 // A virtual table over one sheet: the view asks only for the cells it paints, so a sheet of a
 // million cells costs no widget and no copy. Shows values under their number formats, fonts,
-// font colours, fills and alignment.
+// font colours, fills and alignment. It offers the rows and columns the sheet reaches (its used
+// range, merges and active cell) plus a margin to move into, not all 1,048,576 x 16,384: a
+// view's headers keep an entry per row and column, so empty ones would cost every view.
 class SheetTableModel final : public QAbstractTableModel {
   Q_OBJECT
 
@@ -25,7 +27,12 @@ class SheetTableModel final : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  // Tells the views to repaint when the sheet changed since the last call; true then.
+  // The rows and columns offered beyond the last the sheet reaches.
+  static constexpr int RowMargin = 100;
+  static constexpr int ColumnMargin = 26;
+
+  // Fits the rows and columns to the sheet and tells the views to repaint when the sheet changed
+  // since the last call; true then.
   bool refresh();
 
   // The spreadsheet's sizes in screen pixels: a column of N characters of the standard font, a
@@ -34,8 +41,12 @@ class SheetTableModel final : public QAbstractTableModel {
   static int rowPixels(double points);
 
  private:
+  void fitToSheet();
+
   std::shared_ptr<SheetModel> sheet_;
   std::uint64_t revision_;
+  int rows_ = 0;
+  int columns_ = 0;
 };
 
 }  // namespace partwright::builtin::sheets

@@ -5,6 +5,7 @@
 #include "builtin/sheets/objects/sheets_application.h"
 #include "builtin/sheets/window/sheet_cell_delegate.h"
 #include "builtin/sheets/window/sheet_table_model.h"
+#include "builtin/sheets/window/sheet_view_layout.h"
 #include "ui/command_runner.h"
 #include "ui/prompts.h"
 #include "ui/window_placement.h"
@@ -18,6 +19,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace partwright::builtin::sheets {
 
@@ -36,9 +39,9 @@ class FlagGuard {
   bool old_;
 };
 
-const QString kOpenFilter =
-    QStringLiteral("Spreadsheet files (*.xlsx;*.xls;*.csv)|*.xlsx;*.xls;*.csv|All files (*.*)|*.*");
-const QString kSaveFilter = QStringLiteral("Excel Workbook (*.xlsx)|*.xlsx");
+// In the language of the dialogs' own texts; the patterns are added to the names as Qt shows them.
+const QString kOpenFilter = QStringLiteral("电子表格文件|*.xlsx;*.xls;*.csv|所有文件|*.*");
+const QString kSaveFilter = QStringLiteral("Excel 工作簿|*.xlsx");
 
 }  // namespace
 
@@ -208,28 +211,10 @@ WorkbookModel* SheetsWindow::currentWorkbook() const {
   return workbooks[static_cast<size_t>(index)].get();
 }
 
-void SheetsWindow::applyLayout(const SheetPage& page) {
-  const SheetModel& sheet = page.model->sheet();
-  QTableView* view = page.view;
-  view->clearSpans();
-  for (const CellRect& merge : sheet.merges()) {
-    view->setSpan(merge.top - 1, merge.left - 1, merge.rowCount(), merge.columnCount());
-  }
-  QHeaderView* columns = view->horizontalHeader();
-  columns->setDefaultSectionSize(SheetTableModel::columnPixels(SheetModel::DefaultColumnWidth));
-  for (const auto& [column, width] : sheet.columnWidths()) {
-    columns->resizeSection(column - 1, SheetTableModel::columnPixels(width));
-  }
-  QHeaderView* rows = view->verticalHeader();
-  rows->setDefaultSectionSize(SheetTableModel::rowPixels(SheetModel::DefaultRowHeight));
-  for (const auto& [row, height] : sheet.rowHeights()) {
-    rows->resizeSection(row - 1, SheetTableModel::rowPixels(height));
-  }
-}
-
 SheetsWindow::SheetPage SheetsWindow::pageFor(const std::shared_ptr<SheetModel>& sheet) {
   if (const auto found = views_.find(sheet.get()); found != views_.end()) return found->second;
   auto* view = new QTableView(this);
+  auto layout = std::make_shared<SheetViewLayout>(*view);
   auto* model = new SheetTableModel(sheet, view);
   view->setModel(model);
   // The cells draw their own gridlines, under the borders the program set; texts stay on their
@@ -240,8 +225,8 @@ SheetsWindow::SheetPage SheetsWindow::pageFor(const std::shared_ptr<SheetModel>&
   view->setTextElideMode(Qt::ElideNone);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   view->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  const SheetPage page{view, model};
-  applyLayout(page);
+  const SheetPage page{view, model, std::move(layout)};
+  page.layout->apply(*sheet);
   views_.emplace(sheet.get(), page);
   return page;
 }
@@ -324,15 +309,28 @@ void SheetsWindow::sheetChosen(const WorkbookModel* workbook, int index) {
 }
 
 void SheetsWindow::refresh() {
+  if (stale_) rebuildTabs();
   // A revision check per sheet is all a quiet sheet costs.
   for (const auto& [sheet, page] : views_) {
-    if (page.model->refresh()) applyLayout(page);
+    if (page.model->refresh()) page.layout->apply(page.model->sheet());
   }
+}
+
+void SheetsWindow::catchUpLater() {
+  if (catchUpPosted_) return;
+  catchUpPosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        catchUpPosted_ = false;
+        refresh();
+      },
+      Qt::QueuedConnection);
 }
 
 void SheetsWindow::visibilityChanged(bool visible) {
   setVisible(visible);
-  if (visible && stale_) rebuildTabs();
+  if (visible && stale_) catchUpLater();
 }
 
 void SheetsWindow::windowStateChanged(int state) {
@@ -350,11 +348,32 @@ void SheetsWindow::windowStateChanged(int state) {
   }
 }
 
-void SheetsWindow::workbooksChanged() { rebuildTabs(); }
+void SheetsWindow::workbooksChanged() {
+  stale_ = true;
+  // A closed workbook takes its formats with it: its views go at once, before anything could
+  // paint them. Added and renamed ones wait for the catch-up.
+  if (showsClosedWorkbook()) {
+    rebuildTabs();
+    return;
+  }
+  catchUpLater();
+}
+
+bool SheetsWindow::showsClosedWorkbook() const {
+  for (const BookPage& book : bookPages_) {
+    const auto& open = app_.workbookModels();
+    const bool stillOpen = std::any_of(open.begin(), open.end(), [&book](const auto& workbook) {
+      return workbook.get() == book.workbook;
+    });
+    if (!stillOpen) return true;
+  }
+  return false;
+}
 
 void SheetsWindow::activeChanged() {
-  showActive();
-  refresh();
+  // Choosing a tab is cheap and may not wait; tabs about to be rebuilt follow the engine then.
+  if (!stale_) showActive();
+  catchUpLater();
 }
 
 }  // namespace partwright::builtin::sheets

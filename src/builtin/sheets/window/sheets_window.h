@@ -17,6 +17,7 @@ namespace partwright::builtin::sheets {
 
 class SheetModel;
 class SheetTableModel;
+class SheetViewLayout;
 class SheetsApplication;
 class WorkbookModel;
 
@@ -39,7 +40,8 @@ class SheetsWindow final : public QMainWindow, public SheetsListener {
   QTabWidget* workbookTabs() const { return books_; }
   // The view of the sheet shown in the workbook tab BOOK, tab SHEET; null when there is none.
   QTableView* sheetView(int book, int sheet) const;
-  // Repaints the sheets that changed; the window also does this on a timer.
+  // Brings the tabs and views up to date with the engine: the window does this once control
+  // returns to the event loop after the engine changed, and on a timer.
   void refresh();
 
   // SheetsListener
@@ -55,6 +57,7 @@ class SheetsWindow final : public QMainWindow, public SheetsListener {
   struct SheetPage {
     QTableView* view;
     SheetTableModel* model;
+    std::shared_ptr<SheetViewLayout> layout;
   };
   struct BookPage {
     const WorkbookModel* workbook;
@@ -69,7 +72,10 @@ class SheetsWindow final : public QMainWindow, public SheetsListener {
   // The page of SHEET, kept from an earlier build or made now.
   SheetPage pageFor(const std::shared_ptr<SheetModel>& sheet);
   void showActive();
-  void applyLayout(const SheetPage& page);
+  // The engine's changes come in while a command runs; the views catch up once it has returned,
+  // so a command that writes a million cells redraws nothing on the way.
+  void catchUpLater();
+  bool showsClosedWorkbook() const;
   void bookChosen(int index);
   void sheetChosen(const WorkbookModel* workbook, int index);
   WorkbookModel* currentWorkbook() const;
@@ -81,8 +87,9 @@ class SheetsWindow final : public QMainWindow, public SheetsListener {
   std::vector<BookPage> bookPages_;
   // Every sheet view by its sheet, so a change of the workbook list keeps the views it can.
   std::map<const SheetModel*, SheetPage> views_;
-  // The tabs are built only while the window shows; a hidden window only notes the change.
+  // The tabs are rebuilt when the window next catches up, and only while it shows.
   bool stale_ = false;
+  bool catchUpPosted_ = false;
   // Set while the window itself moves the tabs, so the tab signals do not echo to the engine.
   bool syncing_ = false;
 };
