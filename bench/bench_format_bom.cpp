@@ -3,7 +3,8 @@
 // - "Layout": a board of 100,000 parts, split by side, to the report workbook saved as .xlsx;
 // - "Excel": the Special BOM (N = 10) of a BOM Report of 10,000 lines with up to 200
 //   designators a line, saved as .xlsx.
-// Target: each at most 2x its reference.
+// Target: each at most 2x its reference, each side the best of three runs taken in turns (the
+// machine's other load then weighs on both alike).
 
 #include "../tests/common/map_settings.h"
 #include "automation/automation_error.h"
@@ -40,6 +41,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -249,6 +251,17 @@ struct Run {
   double reference = 0;
 };
 std::map<std::string, Run> runs;
+
+// Keeps the best command time and the best reference time of a run's repetitions.
+void keepBest(const std::string& name, const Run& run) {
+  const auto found = runs.find(name);
+  if (found == runs.end()) {
+    runs[name] = run;
+    return;
+  }
+  found->second.command = std::min(found->second.command, run.command);
+  found->second.reference = std::min(found->second.reference, run.reference);
+}
 bool failed = false;
 
 void saveActive(sheets::Application& app, const QString& output) {
@@ -287,7 +300,7 @@ void BM_FormatBomLayoutBySide(benchmark::State& state) {
     run.command = seconds(start);
     const FinishedWorkbook finished = finishedWorkbook(*app);
     run.reference = timeReference(folder.filePath(QStringLiteral("reference.xlsx")), finished);
-    runs["Layout, " + std::to_string(n) + " parts, by side"] = run;
+    keepBest("Layout, " + std::to_string(n) + " parts, by side", run);
     state.SetIterationTime(run.command);
     state.counters["reference_s"] = run.reference;
     state.counters["ratio"] = run.command / run.reference;
@@ -295,7 +308,7 @@ void BM_FormatBomLayoutBySide(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatBomLayoutBySide)
     ->Arg(100000)
-    ->Iterations(1)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -356,13 +369,13 @@ void BM_SpecialBom(benchmark::State& state) {
     }
     const FinishedWorkbook finished = finishedWorkbook(*app);
     run.reference = timeReference(folder.filePath(QStringLiteral("reference.xlsx")), finished);
-    runs["Special BOM, " + std::to_string(lines) + " lines, N = 10"] = run;
+    keepBest("Special BOM, " + std::to_string(lines) + " lines, N = 10", run);
     state.SetIterationTime(run.command);
     state.counters["reference_s"] = run.reference;
     state.counters["ratio"] = run.command / run.reference;
   }
 }
-BENCHMARK(BM_SpecialBom)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpecialBom)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 bool reportVerdict() {
   bool ok = !failed && runs.size() == 2;

@@ -20,6 +20,7 @@
 #include "common/date_time_format.h"
 #include "common/program_paths.h"
 #include "common/write_text_file_atomically.h"
+#include "handover/raw_part_list.h"
 #include "readers/layout_rows.h"
 #include "readers/open_design.h"
 #include "readers/placement_report.h"
@@ -36,8 +37,8 @@ namespace sheets = automation::sheets;
 
 namespace {
 
-constexpr int kColumns = 13;
-constexpr int kHeaderFill = 9478398;  // RGB(254, 160, 144)
+constexpr int kColumns = handover::raw_part_column::Glued;  // A to M
+constexpr int kHeaderFill = 9478398;                        // RGB(254, 160, 144)
 constexpr int kHeaderFontSize = 15;
 
 bool askYesNo(command::CommandContext& ctx, const QString& question) {

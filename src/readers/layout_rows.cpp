@@ -1,6 +1,7 @@
 #include "readers/layout_rows.h"
 
 #include "common/number_to_text.h"
+#include "handover/raw_part_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,8 @@ namespace partwright::readers {
 
 namespace {
 
-constexpr int kColumns = 13;
+// The PADS Layout variant of the raw part list runs from A to M.
+constexpr int kColumns = handover::raw_part_column::Glued;
 
 QString yesNo(bool flag) { return flag ? QStringLiteral("Yes") : QStringLiteral("No"); }
 

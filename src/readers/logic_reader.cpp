@@ -12,6 +12,7 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "command/pads_attachment.h"
 #include "command/spreadsheet_attachment.h"
+#include "handover/raw_part_list.h"
 #include "readers/open_design.h"
 #include "readers/prefix_digit_question.h"
 #include "readers/raw_part_list_sheet.h"
@@ -24,9 +25,9 @@ namespace sheets = automation::sheets;
 
 namespace {
 
-constexpr int kTableColumns = 8;  // columns 7 and 8 stay empty
-constexpr int kSheetColumns = 6;
-constexpr int kHeaderFill = 9478398;  // RGB(254, 160, 144)
+constexpr int kTableColumns = 8;                                     // columns 7 and 8 stay empty
+constexpr int kSheetColumns = handover::raw_part_column::Attribute;  // A to F
+constexpr int kHeaderFill = 9478398;                                 // RGB(254, 160, 144)
 constexpr int kHeaderFontSize = 15;
 
 Value attributeValue(pads::Attributes& attributes, const QString& name, const QString& missing) {

@@ -21,10 +21,13 @@ QString overwriteQuestion(const QString& fileName) {
 }
 
 std::optional<QString> Prompts::chooseSaveFile(const SaveFileRequest& request) {
+  SaveFileRequest shown = request;
   for (;;) {
-    const std::optional<QString> chosen = saveFileDialog(request);
+    const std::optional<QString> chosen = saveFileDialog(shown);
     if (!chosen || chosen->isEmpty()) return std::nullopt;
     const QString path = withSuffix(*chosen, request.suffix);
+    // Shown again after a No, the dialog is where the user left it.
+    shown.startPath = path;
     const QFileInfo file(path);
     if (!file.exists()) return path;
     const Answer answer = message({.text = overwriteQuestion(file.fileName()),

@@ -35,6 +35,8 @@ struct SaveFileRequest {
   // The suffix every saved name ends with (without the dot, compared without case): added to a
   // chosen name that ends otherwise, before the overwrite question. Empty: names stay as chosen.
   QString suffix = {};
+  // Where the dialog starts: a file's path (its folder, with the name filled in); empty: anywhere.
+  QString startPath = {};
 };
 
 // The question before a save replaces FILE_NAME (a name without its folder).

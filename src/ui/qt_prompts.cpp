@@ -121,6 +121,7 @@ std::optional<QString> QtPrompts::saveFileDialog(const SaveFileRequest& request)
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(request.suffix);
+  if (!request.startPath.isEmpty()) dialog.selectFile(request.startPath);
   // The overwrite question is the program's own (Prompts::chooseSaveFile), asked once the
   // default suffix is on the name, as the scripted prompts ask it.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -1,8 +1,10 @@
 #include "automation/automation_error.h"
 #include "builtin/sheets/engine/workbook_model.h"
 #include "builtin/sheets/files/workbook_file_formats.h"
+#include "builtin/sheets/files/xlsx_package_check.h"
 #include "common/atomic_file_writer.h"
 #include "common/file_error.h"
+#include "io_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,34 @@ TEST(IoSafeSave, ARealFullFileSystemLeavesTheOldFiles) {
   EXPECT_EQ(contents(text), "Part Type\r\n");
   EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
             2);
+}
+
+// What a library leaves when its scratch files hit a full disk: a package whose parts are whole
+// zip entries but cut short (or empty) inside. The check refuses it, and a whole one passes.
+TEST(IoSafeSave, APackageWithAPartCutShortDoesNotPassTheCheck) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("package.xlsx"));
+  const auto check = [&](const QByteArray& sheetXml) {
+    auto parts = testing::minimalPackage(sheetXml);
+    parts.emplace_back(QStringLiteral("xl/styles.xml"), "<styleSheet/>");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(testing::makeZip(parts));
+    file.close();
+    try {
+      XlsxPackageCheck::verify(path, 1);
+    } catch (const FileError& error) {
+      return error.reason();
+    }
+    return QStringLiteral("<whole>");
+  };
+  const QString cut = QStringLiteral(
+      "the saved package came out incomplete (xl/worksheets/sheet1.xml is cut short)");
+  EXPECT_EQ(check(R"(<?xml version="1.0"?><worksheet><sheetData><row r="1">)"), cut);
+  EXPECT_EQ(check(""), cut);
+  EXPECT_EQ(check("<?xml version=\"1.0\"?>\n<worksheet><sheetData/></worksheet>\n"),
+            QStringLiteral("<whole>"));
+  EXPECT_EQ(check("<worksheet/>"), QStringLiteral("<whole>"));
 }
 
 TEST(IoSafeSave, SavesThroughALinkAndRefusesAReadOnlyWorkbook) {

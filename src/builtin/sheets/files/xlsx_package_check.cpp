@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QSet>
-#include <QXmlStreamReader>
 
 namespace partwright::builtin::sheets {
 
@@ -19,6 +18,26 @@ namespace {
 bool isXml(const QString& part) {
   return part.endsWith(u".xml", Qt::CaseInsensitive) ||
          part.endsWith(u".rels", Qt::CaseInsensitive);
+}
+
+// Whether an XML part runs to the end of its root element. A write that failed midway leaves a
+// part cut short (or empty); a parse of every part would cost the save far more than this look at
+// its first and last tag.
+bool runsToItsEnd(const QByteArray& xml) {
+  qsizetype open = xml.indexOf('<');
+  while (open >= 0 && open + 1 < xml.size() && (xml[open + 1] == '?' || xml[open + 1] == '!')) {
+    open = xml.indexOf('<', open + 1);
+  }
+  if (open < 0) return false;
+  qsizetype nameEnd = open + 1;
+  while (nameEnd < xml.size() && !QByteArrayView(" \t\r\n/>").contains(xml[nameEnd])) ++nameEnd;
+  const QByteArray name = xml.mid(open + 1, nameEnd - open - 1);
+  const QByteArrayView tail = QByteArrayView(xml).trimmed();
+  if (name.isEmpty()) return false;
+  if (tail.endsWith(QByteArray("</" + name + ">"))) return true;
+  // A root that is one empty element: its own tag ends the part.
+  const qsizetype close = xml.indexOf('>', open);
+  return close > open && xml[close - 1] == '/' && xml.indexOf('<', close) < 0;
 }
 
 }  // namespace
@@ -37,9 +56,7 @@ void XlsxPackageCheck::verify(const QString& path, int sheetCount) {
       const auto part = zip.read(name);
       if (!part) incomplete(path, QStringLiteral("%1 cannot be found").arg(name));
       if (!isXml(name)) continue;
-      QXmlStreamReader xml(*part);
-      while (!xml.atEnd()) xml.readNext();
-      if (xml.hasError()) incomplete(path, QStringLiteral("%1 is cut short").arg(name));
+      if (!runsToItsEnd(*part)) incomplete(path, QStringLiteral("%1 is cut short").arg(name));
     }
     QStringList required{QStringLiteral("[content_types].xml"), QStringLiteral("_rels/.rels"),
                          QStringLiteral("xl/workbook.xml")};

@@ -39,9 +39,9 @@ class FlagGuard {
   bool old_;
 };
 
-const QString kOpenFilter =
-    QStringLiteral("Spreadsheet files (*.xlsx;*.xls;*.csv)|*.xlsx;*.xls;*.csv|All files (*.*)|*.*");
-const QString kSaveFilter = QStringLiteral("Excel Workbook (*.xlsx)|*.xlsx");
+// In the language of the dialogs' own texts; the patterns are added to the names as Qt shows them.
+const QString kOpenFilter = QStringLiteral("电子表格文件|*.xlsx;*.xls;*.csv|所有文件|*.*");
+const QString kSaveFilter = QStringLiteral("Excel 工作簿|*.xlsx");
 
 }  // namespace
 
