@@ -3,11 +3,13 @@
 #include "app/create_command.h"
 #include "app/format_bom_command.h"
 #include "app/settings_file.h"
+#include "bomeditor/bom_view.h"
 #include "common/program_paths.h"
 #include "compare/add_value_command.h"
 #include "compare/compare_command.h"
 #include "compare/modify_command.h"
 #include "compare/protel_netlist_tools.h"
+#include "padstools/decal_window.h"
 #include "ui/show_in_front.h"
 
 #include <QComboBox>
@@ -19,6 +21,8 @@ namespace partwright::app {
 namespace {
 
 const QString kSettingsWindow = QStringLiteral("设置");
+const QString kDecalWindow = QStringLiteral("Decal");
+const QString kBomWindow = QStringLiteral("BOM_View");
 
 }  // namespace
 
@@ -44,6 +48,29 @@ void Program::registerWindows() {
                                   设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
                                               .ending = [this] { return ending_; }});
   });
+  windows_.add(kDecalWindow, [this] {
+    return std::make_unique<padstools::Decal>(
+        runner_,
+        command::CommandContext{.desktop = desktop_, .prompts = prompts_, .settings = settings_},
+        padstools::Decal::Hooks{
+            .showTool = [this] { ui::showInFront(*tool_); },
+            .openWindow = [this](const QString& name) { return openWindow(name); },
+            .ending = [this] { return ending_; },
+            .pause = {}});
+  });
+  windows_.add(kBomWindow, [this] {
+    return std::make_unique<bomeditor::BOM_View>(
+        runner_,
+        command::CommandContext{.desktop = desktop_, .prompts = prompts_, .settings = settings_},
+        bomeditor::BOM_View::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
+                                   .ending = [this] { return ending_; }});
+  });
+}
+
+bool Program::openWindow(const QString& name) {
+  if (!windows_.has(name)) return false;
+  ui::showInFront(windows_.window(name));
+  return true;
 }
 
 void Program::start() { tool_->load(); }
@@ -59,8 +86,19 @@ ToolCommands Program::toolCommands() {
   commands.settings = [this] { runner_.run([this] { settingsWindow().showWindow(); }); };
   // The windows these open and the commands they start are not part of the program yet; the
   // main window stays visible so that the user is never left without a window.
-  commands.bom = nothingYet;
-  commands.helper = nothingYet;
+  commands.bom = [this] {
+    runner_.run([this] {
+      tool_->hide();
+      windows_.window<bomeditor::BOM_View>(kBomWindow).showWindow();
+    });
+  };
+  commands.helper = [this] {
+    runner_.run([this] {
+      QWidget& browser = windows_.window(kDecalWindow);
+      tool_->hide();
+      ui::showInFront(browser);
+    });
+  };
   commands.rename = nothingYet;
   commands.compare = [this] { runToolCommand(compare::compareCommand); };
   commands.addValue = [this] { runToolCommand(compare::addValueCommand); };

@@ -1,117 +1,121 @@
 #include "handover/locate_part.h"
 
+#include "automation/automation_error.h"
 #include "automation/desktop.h"
-#include "automation/pads/application.h"
-#include "automation/pads/attribute.h"
-#include "automation/pads/component.h"
-#include "automation/pads/document.h"
-#include "automation/pads/gate.h"
-#include "automation/pads/jumper.h"
-#include "automation/pads/require_object.h"
-#include "automation/pads/sheet.h"
-#include "automation/pads/view.h"
+#include "automation/pads/pads.h"
 #include "command/skip_failed_step.h"
-#include "common/leading_number.h"
+#include "handover/layout_zoom.h"
+#include "handover/part_line.h"
 #include "handover/run_logic_macro.h"
 
 namespace partwright::handover {
 
-namespace pads = automation::pads;
+namespace ap = automation::pads;
 using command::skipFailedStep;
-using pads::requireObject;
-
-QString displayValue(pads::Component& part) {
-  const auto value = part.attributes()->item(QStringLiteral("Value"));
-  return value ? value->value().toUpper() : QStringLiteral("Nothing");
-}
-
-QString partLine(pads::Component& part, const QString& decal) {
-  return part.name() + QStringLiteral("  ") + decal + QStringLiteral("  ") + displayValue(part);
-}
-
-double zoomRatio(const QString& ratioText) {
-  QString text = ratioText;
-  text.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n'));
-  return leadingNumber(text);
-}
 
 namespace {
 
-std::shared_ptr<pads::Application> runningTool(automation::Desktop& desktop,
-                                               automation::PadsProgram tool) {
+std::shared_ptr<ap::Application> attach(command::CommandContext& ctx,
+                                        automation::PadsProgram program) {
   try {
-    return desktop.getPads(automation::padsClassName(tool));
+    return ctx.desktop.getPads(automation::padsClassName(program));
   } catch (const automation::AutomationError&) {
     return nullptr;
   }
 }
 
-std::shared_ptr<pads::Document> openDesign(pads::Application& app) {
+bool isMissingObject(const automation::AutomationError& error) {
+  return error.is(automation::ErrorCode::ObjectNotSet);
+}
+
+LocateResult locateOnBoard(command::CommandContext& ctx, const LocateRequest& request) {
+  LocateResult result;
+  const auto app = attach(ctx, request.program);
+  if (!app) return result;
+  std::shared_ptr<ap::Document> doc;
+  skipFailedStep([&] { doc = app->activeDocument(); });
+  if (!doc && request.quiet) return result;
+  skipFailedStep([&] { ap::requireObject(doc).selectObjects(std::nullopt, std::nullopt, false); });
+  std::shared_ptr<ap::Component> part;
   try {
-    return app.activeDocument();
-  } catch (const automation::AutomationError&) {
-    return nullptr;
+    part = ap::requireObject(doc).components()->item(request.name);
+    ap::requireObject(part).setSelected(true);
+  } catch (const automation::AutomationError& error) {
+    if (doc && isMissingObject(error) && !request.quiet) {
+      ctx.prompts.inform(QStringLiteral("请选择Logic软件"));
+      return {.ranToEnd = false, .partLine = {}};
+    }
   }
-}
-
-void clearSelection(pads::Document& doc) {
-  skipFailedStep([&] { doc.selectObjects(std::nullopt, std::nullopt, false); });
-}
-
-QString locateInLayout(pads::Document& doc, const QString& designator, const QString& ratioText) {
-  clearSelection(doc);
-  // A designator names a part or a jumper; the look-up of the other kind fails and is passed over.
-  skipFailedStep([&] { requireObject(doc.components()->item(designator)).setSelected(true); });
-  skipFailedStep([&] { requireObject(doc.jumpers()->item(designator)).setSelected(true); });
-  QString line;
+  if (request.withJumper) {
+    skipFailedStep([&] {
+      ap::requireObject(ap::requireObject(doc).jumpers()->item(request.name)).setSelected(true);
+    });
+  }
   skipFailedStep([&] {
-    const auto part = doc.components()->item(designator);
-    auto& found = requireObject(part);
-    line = partLine(found, found.decal());
+    auto& p = ap::requireObject(part);
+    const QString name = p.name();
+    const QString decal = p.decal();
+    result.partLine = partLine(name, decal, displayValue(valueAttribute(p)));
   });
-  std::shared_ptr<pads::View> view;
-  skipFailedStep([&] { view = doc.activeView(); });
-  if (!view) return line;
-  skipFailedStep([&] { view->setExtentsToSelection(); });
-  skipFailedStep([&] { view->setScale(view->zoom() * 0.001 * zoomRatio(ratioText)); });
-  skipFailedStep([&] { view->refresh(); });
-  return line;
+  skipFailedStep([&] {
+    const int layer = ap::requireObject(part).layer();
+    if (request.layerShow == QStringLiteral("Only")) {
+      app->modelessCmd(QStringLiteral("z ") + QString::number(layer));
+    }
+  });
+  if (doc) layoutZoom(*doc, LayoutZoomSteps::FitAndScale, request.zoomPercent);
+  return result;
 }
 
-QString locateInLogic(command::CommandContext& ctx, pads::Application& app, pads::Document& doc,
-                      const QString& designator) {
-  clearSelection(doc);
-  std::shared_ptr<pads::Component> part;
-  QString line;
+LocateResult locateInSchematic(command::CommandContext& ctx, const LocateRequest& request) {
+  LocateResult result;
+  const auto app = attach(ctx, request.program);
+  if (!app) return result;
+  std::shared_ptr<ap::Document> doc;
+  try {
+    doc = app->activeDocument();
+    ap::requireObject(doc).selectObjects(std::nullopt, std::nullopt, false);
+  } catch (const automation::AutomationError& error) {
+    if (isMissingObject(error) && request.quiet) return result;
+    if (isMissingObject(error)) {
+      ctx.prompts.inform(QStringLiteral("请选择Layout软件"));
+      return {.ranToEnd = false, .partLine = {}};
+    }
+  }
+  std::shared_ptr<ap::Component> part;
   skipFailedStep([&] {
-    part = doc.components()->item(designator);
-    auto& found = requireObject(part);
-    line = partLine(found, found.pcbDecal());
+    part = ap::requireObject(doc).components()->item(request.name);
+    auto& p = ap::requireObject(part);
+    const QString name = p.name();
+    const QString decal = p.pcbDecal();
+    result.partLine = partLine(name, decal, displayValue(valueAttribute(p)));
   });
-  std::shared_ptr<pads::Gate> gate;
-  skipFailedStep([&] { gate = requireObject(part).gates()->item(1); });
-  double x = 0;
-  double y = 0;
-  skipFailedStep([&] { x = requireObject(gate).positionX(); });
-  skipFailedStep([&] { y = requireObject(gate).positionY(); });
-  skipFailedStep([&] { requireObject(requireObject(gate).sheet()).activate(); });
-  skipFailedStep([&] { requireObject(doc.activeView()).setExtents(x, y, x, y); });
-  skipFailedStep([&] { requireObject(part).setSelected(true); });
-  // The zoom runs also when the part is missing: it then zooms to an empty selection.
-  RunLogicMacro(ctx.prompts, app, LogicZoomMacro());
-  return line;
+  // A part the schematic lacks leaves its position unread; the view is then left alone.
+  std::optional<std::pair<double, double>> at;
+  skipFailedStep([&] {
+    const auto gate = ap::requireObject(part).gates()->item(1);
+    auto& g = ap::requireObject(gate);
+    at = std::pair{g.positionX(), g.positionY()};
+    ap::requireObject(g.sheet()).activate();
+  });
+  if (at) {
+    skipFailedStep([&] {
+      ap::requireObject(ap::requireObject(doc).activeView())
+          .setExtents(at->first, at->second, at->first, at->second);
+    });
+  }
+  skipFailedStep([&] {
+    ap::requireObject(ap::requireObject(doc).components()->item(request.name)).setSelected(true);
+  });
+  runLogicMacro(*app, ctx.prompts, logicZoomMacro());
+  return result;
 }
 
 }  // namespace
 
-QString LocatePart(command::CommandContext& ctx, automation::PadsProgram tool,
-                   const QString& designator, const QString& ratioText) {
-  const auto app = runningTool(ctx.desktop, tool);
-  if (!app) return {};
-  const auto doc = openDesign(*app);
-  if (!doc) return {};
-  if (tool == automation::PadsProgram::Logic) return locateInLogic(ctx, *app, *doc, designator);
-  return locateInLayout(*doc, designator, ratioText);
+LocateResult locatePart(command::CommandContext& ctx, const LocateRequest& request) {
+  if (request.program == automation::PadsProgram::Layout) return locateOnBoard(ctx, request);
+  return locateInSchematic(ctx, request);
 }
 
 }  // namespace partwright::handover

@@ -5,32 +5,30 @@
 
 #include <QString>
 
-namespace partwright::automation::pads {
-class Component;
-}
-
 namespace partwright::handover {
 
-// A part's value as the tools show it: its attribute "Value" in upper case, or "Nothing" when
-// the part has no such attribute.
-QString displayValue(automation::pads::Component& part);
+struct LocateRequest {
+  automation::PadsProgram program;  // Logic or Layout
+  QString name;
+  QString layerShow;    // "Only" shows the part's layer alone (PADS Layout)
+  QString zoomPercent;  // the scale box of the Layout zoom rule
+  // No message: a part or a design the tool lacks is passed over and the remaining steps run
+  // (a tool without a design does nothing further). The BOM editor locates this way.
+  bool quiet = false;
+  // PADS Layout: the jumper of that name is selected as well (a designator names either).
+  bool withJumper = false;
+};
 
-// The line that names a located part: its name, two blanks, its decal, two blanks, its display
-// value.
-QString partLine(automation::pads::Component& part, const QString& decal);
+struct LocateResult {
+  // False only when it stopped at one of its two messages.
+  bool ranToEnd = true;
+  // The part line of the part found, or empty.
+  QString partLine;
+};
 
-// The zoom ratio a box holds: the number its text begins with, blanks, tabs and line feeds left
-// out wherever they stand; 0 when it begins with no number.
-double zoomRatio(const QString& ratioText);
-
-// Locates the part DESIGNATOR in the active design of the running PADS Logic or PADS Layout
-// (TOOL), never starting it. The selection is cleared first, the part is selected and brought
-// into view: in PADS Layout the part or the jumper of that name, zoomed to the selection and
-// scaled by the view's zoom x 0.001 x RATIO_TEXT's ratio; in PADS Logic the sheet of its first
-// gate is shown, the view set on the gate, and the view zoomed to the part by LogicZoomMacro.
-// Every step that fails is passed over, so a part the design lacks leaves nothing selected.
-// Returns the part's line, or the empty text when the tool does not run or the part is missing.
-QString LocatePart(command::CommandContext& ctx, automation::PadsProgram tool,
-                   const QString& designator, const QString& ratioText = QString());
+// Selects one part by name in the running PADS Logic or PADS Layout and brings it into view. A
+// board without the part answers "请选择Logic软件", a schematic program without a document
+// "请选择Layout软件"; a program that is not running does nothing and says nothing.
+LocateResult locatePart(command::CommandContext& ctx, const LocateRequest& request);
 
 }  // namespace partwright::handover

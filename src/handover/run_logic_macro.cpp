@@ -2,9 +2,6 @@
 
 #include "automation/automation_error.h"
 #include "automation/pads/application.h"
-#include "common/file_error.h"
-#include "common/join_lines.h"
-#include "common/write_text_file_atomically.h"
 #include "ui/prompts.h"
 
 #include <QDir>
@@ -12,51 +9,48 @@
 
 namespace partwright::handover {
 
-QStringList LogicZoomMacro() { return {QStringLiteral("ObjectView1.ZoomToSelection()")}; }
+namespace {
 
-LogicMacroFile::LogicMacroFile(automation::pads::Application& logic, const QStringList& lines)
-    : logic_(logic),
-      folder_(logic.defaultFilePath()),
-      path_(QDir(folder_).filePath(QStringLiteral("temp.mcr"))) {
-  // A line break inside a line would make PADS Logic run a line nobody wrote.
-  for (const QString& line : lines) {
-    if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) {
-      throw FileError(path_, QStringLiteral("宏命令行含有换行符"));
-    }
-  }
-  try {
-    writeTextFileAtomically(path_, joinLinesCrLf(lines));
-  } catch (...) {
-    QFile::remove(path_);
-    throw;
-  }
+// PADS joins the folder and the name with a backslash; the built-in programs accept both
+// separators, and the file itself is written at the local form of the path.
+QString localPath(const QString& folder, const QString& name) {
+  return QDir(folder).filePath(name);
 }
+
+}  // namespace
+
+QStringList logicZoomMacro() { return {QStringLiteral("ObjectView1.ZoomToSelection()")}; }
+
+LogicMacroFile::LogicMacroFile(automation::pads::Application& app)
+    : app_(app),
+      folder_(app.defaultFilePath()),
+      path_(localPath(folder_, QStringLiteral("temp.mcr"))) {}
 
 LogicMacroFile::~LogicMacroFile() { QFile::remove(path_); }
 
-void LogicMacroFile::run() {
-  // PADS Logic is told the file in its own Windows form; the name's case differs from the file's
-  // and names the same file there.
-  logic_.runMacro(folder_ + QStringLiteral("\\temp.MCR"), QStringLiteral("MACRO1"));
+bool LogicMacroFile::write(const QStringList& lines) {
+  QFile file(path_);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
+  QByteArray bytes;
+  for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+  return file.write(bytes) == bytes.size() && file.flush();
 }
 
-bool RunLogicMacro(ui::Prompts& prompts, automation::pads::Application& logic,
+void LogicMacroFile::run() {
+  app_.runMacro(folder_ + QStringLiteral("\\temp.MCR"), QStringLiteral("MACRO1"));
+}
+
+void runLogicMacro(automation::pads::Application& app, ui::Prompts& prompts,
                    const QStringList& lines) {
   try {
-    LogicMacroFile file(logic, lines);
-    try {
-      file.run();
-    } catch (const automation::AutomationError&) {
-      // A macro PADS Logic refuses is passed over, as every step of a location is.
-      return false;
+    LogicMacroFile file(app);
+    if (!file.write(lines)) {
+      prompts.inform(QStringLiteral("无法写入宏文件 ") + file.path());
+      return;
     }
-    return true;
+    file.run();
   } catch (const automation::AutomationError&) {
-    // PADS Logic gives no folder: it does not run, so nothing is written and nothing runs.
-    return false;
-  } catch (const FileError& error) {
-    prompts.message({QStringLiteral("无法写入宏文件 %1\n%2").arg(error.path(), error.reason())});
-    return false;
+    // The macro run is one step of its caller: a program that does not take it is passed over.
   }
 }
 

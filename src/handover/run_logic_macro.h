@@ -3,44 +3,43 @@
 #include <QString>
 #include <QStringList>
 
-namespace partwright::ui {
-class Prompts;
-}
 namespace partwright::automation::pads {
 class Application;
+}
+namespace partwright::ui {
+class Prompts;
 }
 
 namespace partwright::handover {
 
-// The one line that zooms the PADS Logic view to the selection.
-QStringList LogicZoomMacro();
+// The one macro line that zooms the PADS Logic view to the selection.
+QStringList logicZoomMacro();
 
-// The macro file temp.mcr in PADS Logic's default file folder, for as long as this object lives:
-// the constructor writes the lines (UTF-8, each ended by CR LF, replacing an older file), run()
-// has PADS Logic run it as "MACRO1", and the destructor deletes the file on every way out.
-// A file that cannot be written throws FileError naming it, and nothing runs.
+// The macro file "temp.mcr" in PADS Logic's DefaultFilePath. Writing it replaces an older file;
+// the file is deleted when the object goes, on every way out of the command that wrote it.
 class LogicMacroFile {
  public:
-  LogicMacroFile(automation::pads::Application& logic, const QStringList& lines);
-  ~LogicMacroFile();
+  // Reads DefaultFilePath; throws AutomationError when PADS Logic does not answer.
+  explicit LogicMacroFile(automation::pads::Application& app);
   LogicMacroFile(const LogicMacroFile&) = delete;
   LogicMacroFile& operator=(const LogicMacroFile&) = delete;
+  ~LogicMacroFile();
 
-  // RunMacro with "<DefaultFilePath>\temp.MCR" and "MACRO1"; a failing call throws
-  // AutomationError.
+  // Writes the lines, each ended by CR LF. False when the file cannot be written.
+  bool write(const QStringList& lines);
+  // RunMacro with the file and "MACRO1".
   void run();
   const QString& path() const { return path_; }
 
  private:
-  automation::pads::Application& logic_;
+  automation::pads::Application& app_;
   QString folder_;
   QString path_;
 };
 
-// Runs macro lines in PADS Logic once through temp.mcr. PADS Logic not running (its folder
-// cannot be read) does nothing. A macro file that cannot be written is reported in an OK-only
-// message and nothing runs; a failing RunMacro is passed over. Returns whether RunMacro ran.
-bool RunLogicMacro(ui::Prompts& prompts, automation::pads::Application& logic,
+// Runs macro lines in PADS Logic through temp.mcr. A program that does not answer runs nothing and
+// writes no file; a file that cannot be written is reported in a message and runs nothing.
+void runLogicMacro(automation::pads::Application& app, ui::Prompts& prompts,
                    const QStringList& lines);
 
 }  // namespace partwright::handover

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace partwright::app {
 namespace {
 
@@ -170,12 +172,41 @@ TEST_F(ProgramFixture, CreateWithNoReaderForTheSourceOnlyRefuses) {
 
 TEST_F(ProgramFixture, ButtonsOfWindowsNotYetBuiltLeaveToolVisible) {
   Tool& tool = program->tool();
-  for (QPushButton* button : {tool.Command7, tool.Helper, tool.Command6, tool.Compare,
-                              tool.Command2, tool.Command3, tool.Command4, tool.Command5}) {
+  for (QPushButton* button :
+       {tool.Command6, tool.Compare, tool.Command2, tool.Command3, tool.Command4, tool.Command5}) {
     button->click();
     EXPECT_TRUE(tool.isVisible()) << button->objectName().toStdString();
   }
   EXPECT_TRUE(prompts.dialogs().empty());
+}
+
+TEST_F(ProgramFixture, HelperSwapsToolForTheBrowserUntilTheBrowserCloses) {
+  Tool& tool = program->tool();
+  tool.Helper->click();
+  QWidget* browser = nullptr;
+  for (const auto& [name, window] : program->windows()) {
+    if (name == QStringLiteral("Decal")) browser = window;
+  }
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->isVisible());
+  EXPECT_FALSE(tool.isVisible());
+  EXPECT_FALSE(browser->close());
+  EXPECT_FALSE(browser->isVisible());
+  EXPECT_TRUE(tool.isVisible());
+}
+
+TEST_F(ProgramFixture, BomButtonSwapsToolForTheBomEditorAndBack) {
+  Tool& tool = program->tool();
+  tool.Command7->click();
+  EXPECT_FALSE(tool.isVisible());
+  const auto windows = program->windows();
+  const auto bom = std::find_if(windows.begin(), windows.end(),
+                                [](const auto& entry) { return entry.first == "BOM_View"; });
+  ASSERT_NE(bom, windows.end());
+  EXPECT_TRUE(bom->second->isVisible());
+  bom->second->close();
+  EXPECT_FALSE(bom->second->isVisible());
+  EXPECT_TRUE(tool.isVisible());
 }
 
 TEST_F(ProgramFixture, ClosingToolEndsTheProgram) {

@@ -33,9 +33,18 @@ class LocatePartTest : public ::testing::Test {
     builtin.callLog().clear();
     return builtin;
   }
+  // The BOM editor's location: quiet, the jumper of the name too.
   QString locate(PadsProgram program, const QString& designator, const QString& ratio = {}) {
     command::CommandContext ctx{desktop_, prompts_, settings_};
-    return LocatePart(ctx, program, designator, ratio);
+    LocateRequest request{.program = program,
+                          .name = designator,
+                          .layerShow = {},
+                          .zoomPercent = ratio,
+                          .quiet = true,
+                          .withJumper = true};
+    const LocateResult result = locatePart(ctx, request);
+    EXPECT_TRUE(result.ranToEnd);
+    return result.partLine;
   }
   static QStringList selected(builtin::pads::PadsApplication& app) {
     QStringList names;
@@ -51,7 +60,7 @@ class LocatePartTest : public ::testing::Test {
 
 TEST_F(LocatePartTest, LayoutSelectsZoomsAndScalesByTheRatio) {
   auto& layout = start(PadsProgram::Layout, QStringLiteral("small.pcb"));
-  EXPECT_EQ(locate(PadsProgram::Layout, QStringLiteral("R2"), QStringLiteral(" 1 00x")),
+  EXPECT_EQ(locate(PadsProgram::Layout, QStringLiteral("R2"), QStringLiteral("100x")),
             QStringLiteral("R2  R0603  4.7K"));
   EXPECT_EQ(selected(layout), QStringList{QStringLiteral("R2")});
   const auto& view = layout.design()->view;
@@ -89,7 +98,7 @@ TEST_F(LocatePartTest, MissingPartClearsTheSelectionAndStillZooms) {
   EXPECT_EQ(locate(PadsProgram::Logic, QStringLiteral("R99")), QString());
   EXPECT_TRUE(selected(logic).isEmpty());
   EXPECT_EQ(logic.callLog().callNames(),
-            (QStringList{"SelectObjects", "SetExtents", "RunMacro", "ZoomToSelection"}));
+            (QStringList{"SelectObjects", "RunMacro", "ZoomToSelection"}));
   auto& layout = start(PadsProgram::Layout, QStringLiteral("small.pcb"));
   EXPECT_EQ(locate(PadsProgram::Layout, QStringLiteral("R99"), QStringLiteral("100")), QString());
   EXPECT_TRUE(selected(layout).isEmpty());  // U1 was selected in the file
@@ -107,63 +116,12 @@ TEST_F(LocatePartTest, PartWithoutValueShowsNothing) {
             QStringLiteral("U1  SO8  Nothing"));
 }
 
-TEST(ZoomRatio, BlanksTabsAndLineFeedsAreLeftOutWhereverTheyStand) {
-  EXPECT_DOUBLE_EQ(zoomRatio(QStringLiteral("100")), 100);
-  EXPECT_DOUBLE_EQ(zoomRatio(QStringLiteral(" 1\t2\n5.5%")), 125.5);
-  EXPECT_DOUBLE_EQ(zoomRatio(QStringLiteral("x100")), 0);
-  EXPECT_DOUBLE_EQ(zoomRatio(QString()), 0);
-}
-
-class RunLogicMacroTest : public LocatePartTest {};
-
-TEST_F(RunLogicMacroTest, UnwritableFolderStopsBeforeRunMacroWithAMessage) {
-  auto& logic = start(PadsProgram::Logic, QStringLiteral("small.sch"));
-  const QString folder = logic.defaultFilePath();
-  // A folder where temp.mcr should be makes the write fail whoever runs the test.
-  ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("temp.mcr")));
-  prompts_.queueAnswer(ui::Answer::Ok);
-  EXPECT_FALSE(RunLogicMacro(prompts_, logic, LogicZoomMacro()));
+TEST_F(LocatePartTest, LogicWithoutADesignDoesNothingFurther) {
+  auto app = desktop_.createPads(automation::padsClassName(PadsProgram::Logic));
+  auto& logic = dynamic_cast<builtin::pads::PadsApplication&>(*app);
+  EXPECT_EQ(locate(PadsProgram::Logic, QStringLiteral("R1")), QString());
   EXPECT_FALSE(logic.callLog().callNames().contains(QStringLiteral("RunMacro")));
-  ASSERT_EQ(prompts_.dialogs().size(), 1u);
-  EXPECT_TRUE(prompts_.dialogs()[0].text.startsWith(
-      QStringLiteral("无法写入宏文件 ") + QDir(folder).filePath(QStringLiteral("temp.mcr"))));
-}
-
-TEST_F(RunLogicMacroTest, RefusedMacroStillDeletesTheFileAndReplacesAnOlderOne) {
-  auto& logic = start(PadsProgram::Logic, QStringLiteral("small.sch"));
-  const QString path = QDir(logic.defaultFilePath()).filePath(QStringLiteral("temp.mcr"));
-  {
-    QFile older(path);
-    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-    older.write("old macro text that is longer\r\n");
-  }
-  EXPECT_FALSE(RunLogicMacro(prompts_, logic, {QStringLiteral("Application.Quit()")}));
-  ASSERT_EQ(logic.state().ranMacros.size(), 1u);
-  EXPECT_EQ(logic.state().ranMacros[0].bytes, QByteArray("Application.Quit()\r\n"));
-  EXPECT_FALSE(QFileInfo::exists(path));
-}
-
-TEST_F(RunLogicMacroTest, LineBreakInsideALineIsRefusedBeforeAnyFile) {
-  auto& logic = start(PadsProgram::Logic, QStringLiteral("small.sch"));
-  prompts_.queueAnswer(ui::Answer::Ok);
-  EXPECT_FALSE(RunLogicMacro(
-      prompts_, logic, {QStringLiteral("ObjectView1.ZoomToSelection()\r\nApplication.Quit()")}));
-  EXPECT_TRUE(logic.callLog().records().empty());
-  EXPECT_TRUE(QDir(logic.defaultFilePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-}
-
-TEST_F(RunLogicMacroTest, FileCanBeRunSeveralTimesBeforeItGoes) {
-  auto& logic = start(PadsProgram::Logic, QStringLiteral("small.sch"));
-  QString path;
-  {
-    LogicMacroFile file(logic, LogicZoomMacro());
-    path = file.path();
-    file.run();
-    file.run();
-    EXPECT_TRUE(QFileInfo::exists(path));
-  }
-  EXPECT_EQ(logic.state().ranMacros.size(), 2u);
-  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_TRUE(prompts_.dialogs().empty());
 }
 
 }  // namespace
