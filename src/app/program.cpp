@@ -8,6 +8,7 @@
 #include "compare/compare_command.h"
 #include "compare/modify_command.h"
 #include "compare/protel_netlist_tools.h"
+#include "padstools/renumber_window.h"
 #include "ui/show_in_front.h"
 
 #include <QComboBox>
@@ -44,6 +45,23 @@ void Program::registerWindows() {
                                   设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
                                               .ending = [this] { return ending_; }});
   });
+  windows_.add(padstools::Logic元件重新编号::windowName(), [this] {
+    return std::make_unique<padstools::Logic元件重新编号>(
+        panelServices([this] { ui::showInFront(*tool_); }));
+  });
+}
+
+padstools::PanelServices Program::panelServices(std::function<void()> showOpener) {
+  return {.run =
+              [this](const padstools::PanelServices::Command& command) {
+                runner_.run([this, &command] {
+                  command::CommandContext ctx{
+                      .desktop = desktop_, .prompts = prompts_, .settings = settings_};
+                  command(ctx);
+                });
+              },
+          .showOpener = std::move(showOpener),
+          .ending = [this] { return ending_; }};
 }
 
 void Program::start() { tool_->load(); }
@@ -61,7 +79,13 @@ ToolCommands Program::toolCommands() {
   // main window stays visible so that the user is never left without a window.
   commands.bom = nothingYet;
   commands.helper = nothingYet;
-  commands.rename = nothingYet;
+  commands.rename = [this] {
+    runner_.run([this] {
+      tool_->hide();
+      windows_.window<padstools::Logic元件重新编号>(padstools::Logic元件重新编号::windowName())
+          .showWindow();
+    });
+  };
   commands.compare = [this] { runToolCommand(compare::compareCommand); };
   commands.addValue = [this] { runToolCommand(compare::addValueCommand); };
   commands.modify = [this] { runToolCommand(compare::modifyCommand); };
