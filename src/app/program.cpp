@@ -3,6 +3,7 @@
 #include "app/create_command.h"
 #include "app/format_bom_command.h"
 #include "app/settings_file.h"
+#include "bomeditor/bom_view.h"
 #include "common/program_paths.h"
 #include "compare/add_value_command.h"
 #include "compare/compare_command.h"
@@ -20,6 +21,7 @@ namespace partwright::app {
 namespace {
 
 const QString kSettingsWindow = QStringLiteral("设置");
+const QString kBomWindow = QStringLiteral("BOM_View");
 
 }  // namespace
 
@@ -44,6 +46,13 @@ void Program::registerWindows() {
     return std::make_unique<设置>(runner_, prompts_, settingsFilePath(),
                                   设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
                                               .ending = [this] { return ending_; }});
+  });
+  windows_.add(kBomWindow, [this] {
+    return std::make_unique<bomeditor::BOM_View>(
+        runner_,
+        command::CommandContext{.desktop = desktop_, .prompts = prompts_, .settings = settings_},
+        bomeditor::BOM_View::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
+                                   .ending = [this] { return ending_; }});
   });
   windows_.add(padstools::Logic元件重新编号::windowName(), [this] {
     return std::make_unique<padstools::Logic元件重新编号>(
@@ -77,7 +86,12 @@ ToolCommands Program::toolCommands() {
   commands.settings = [this] { runner_.run([this] { settingsWindow().showWindow(); }); };
   // The windows these open and the commands they start are not part of the program yet; the
   // main window stays visible so that the user is never left without a window.
-  commands.bom = nothingYet;
+  commands.bom = [this] {
+    runner_.run([this] {
+      tool_->hide();
+      windows_.window<bomeditor::BOM_View>(kBomWindow).showWindow();
+    });
+  };
   commands.helper = nothingYet;
   commands.rename = [this] {
     runner_.run([this] {

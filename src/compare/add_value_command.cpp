@@ -5,6 +5,7 @@
 #include "automation/pads/application.h"
 #include "automation/pads/component.h"
 #include "automation/pads/document.h"
+#include "command/running_pads_document.h"
 #include "compare/step_failure.h"
 #include "handover/write_value_attribute.h"
 
@@ -39,12 +40,7 @@ std::optional<Variant> chooseVariant(const QString& source) {
 
 std::shared_ptr<automation::pads::Document> attachDesign(command::CommandContext& ctx,
                                                          const Variant& variant) {
-  try {
-    const auto app = ctx.desktop.getPads(variant.className);
-    return app ? app->activeDocument() : nullptr;
-  } catch (const automation::AutomationError&) {
-    return nullptr;
-  }
+  return command::runningPadsDocument(ctx.desktop, variant.className);
 }
 
 void fillValues(automation::pads::Document& document, const Variant& variant) {

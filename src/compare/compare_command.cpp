@@ -10,6 +10,7 @@
 #include "automation/spreadsheet/sheets.h"
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "command/running_pads_document.h"
 #include "command/spreadsheet_attachment.h"
 #include "common/cell_text.h"
 #include "common/split_designator_list.h"
@@ -119,13 +120,9 @@ QString padsClassName(DesignSource source) {
 // The design side from the running PADS program; false when the command ends here.
 bool fillFromPads(command::CommandContext& ctx, handover::ToolState& tool, sheets::Worksheet& sheet,
                   DesignSource source) {
-  std::shared_ptr<pads::Document> document;
-  try {
-    const auto app = ctx.desktop.getPads(padsClassName(source));
-    if (app) document = app->activeDocument();
-  } catch (const automation::AutomationError&) {
-    return false;  // not running: the sheet stays prepared and empty
-  }
+  // Not running: the sheet stays prepared and empty.
+  const std::shared_ptr<pads::Document> document =
+      command::runningPadsDocument(ctx.desktop, padsClassName(source));
   if (!document) return false;
 
   const ValueTable table = reportingStep(QStringLiteral("读取设计中的元件"), [&] {

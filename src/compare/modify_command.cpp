@@ -8,6 +8,7 @@
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "command/running_pads_document.h"
 #include "command/spreadsheet_attachment.h"
 #include "common/cell_text.h"
 #include "common/split_designator_list.h"
@@ -113,14 +114,9 @@ QString endMessage(Target target, int changed) {
 }
 
 std::shared_ptr<pads::Document> attachDesign(command::CommandContext& ctx, Target target) {
-  try {
-    const auto app =
-        ctx.desktop.getPads(target == Target::Layout ? automation::powerpcbClassName()
-                                                     : automation::padsLogicClassName());
-    return app ? app->activeDocument() : nullptr;
-  } catch (const automation::AutomationError&) {
-    return nullptr;
-  }
+  return command::runningPadsDocument(ctx.desktop, target == Target::Layout
+                                                       ? automation::powerpcbClassName()
+                                                       : automation::padsLogicClassName());
 }
 
 void writeIntoDesign(command::CommandContext& ctx, handover::ToolState& tool,

@@ -7,6 +7,7 @@
 #include "automation/pads/collection.h"
 #include "automation/pads/document.h"
 #include "command/command_context.h"
+#include "command/running_pads_document.h"
 #include "common/file_error.h"
 #include "partreport/placement_list.h"
 #include "partreport/report_run.h"
@@ -20,14 +21,9 @@ namespace {
 
 namespace pads = automation::pads;
 
+// PADS Layout is never started for the report: not running ends the run quietly.
 std::shared_ptr<pads::Document> attachLayoutDocument(automation::Desktop& desktop) {
-  try {
-    const auto layout = desktop.getPads(automation::padsLayoutClassName());
-    return layout ? layout->activeDocument() : nullptr;
-  } catch (const automation::AutomationError&) {
-    // PADS Layout is never started for the report: not running ends the run quietly.
-    return nullptr;
-  }
+  return command::runningPadsDocument(desktop, automation::padsLayoutClassName());
 }
 
 // "Value" or "Comment", or no answer.

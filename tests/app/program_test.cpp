@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace partwright::app {
 namespace {
 
@@ -170,8 +172,8 @@ TEST_F(ProgramFixture, CreateWithNoReaderForTheSourceOnlyRefuses) {
 
 TEST_F(ProgramFixture, ButtonsOfWindowsNotYetBuiltLeaveToolVisible) {
   Tool& tool = program->tool();
-  for (QPushButton* button : {tool.Command7, tool.Helper, tool.Compare, tool.Command2,
-                              tool.Command3, tool.Command4, tool.Command5}) {
+  for (QPushButton* button :
+       {tool.Helper, tool.Compare, tool.Command2, tool.Command3, tool.Command4, tool.Command5}) {
     button->click();
     EXPECT_TRUE(tool.isVisible()) << button->objectName().toStdString();
   }
@@ -194,6 +196,20 @@ TEST_F(ProgramFixture, ReNameSwapsToolForTheRenumberingWindowWhichHidesOnClose) 
   tool.Command6->click();
   EXPECT_EQ(renumbering->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
             QStringLiteral("X"));
+}
+
+TEST_F(ProgramFixture, BomButtonSwapsToolForTheBomEditorAndBack) {
+  Tool& tool = program->tool();
+  tool.Command7->click();
+  EXPECT_FALSE(tool.isVisible());
+  const auto windows = program->windows();
+  const auto bom = std::find_if(windows.begin(), windows.end(),
+                                [](const auto& entry) { return entry.first == "BOM_View"; });
+  ASSERT_NE(bom, windows.end());
+  EXPECT_TRUE(bom->second->isVisible());
+  bom->second->close();
+  EXPECT_FALSE(bom->second->isVisible());
+  EXPECT_TRUE(tool.isVisible());
 }
 
 TEST_F(ProgramFixture, ClosingToolEndsTheProgram) {
@@ -252,6 +268,20 @@ TEST_F(ProgramFixture, ConfirmWithYesSavesAndWithNoKeepsTheEditsLive) {
   window.Command2->click();
   EXPECT_EQ(readBytes(settingsPath),
             QByteArray("Part Type\r\nComment\r\n;\r\n\xE5\x90\xA6\r\n\xE6\x98\xAF\r\nWPS\r\n"));
+}
+
+// A settings file that cannot be read is named when the settings load, and the defaults stay in
+// force, so the spreadsheet commands still know their program.
+TEST_F(ProgramFixture, AnUnreadableSettingsFileIsNamedAndTheDefaultsStayInForce) {
+  ASSERT_TRUE(QDir().mkpath(settingsPath));  // a folder where the file should be
+  prompts.queueAnswer(ui::Answer::Ok);
+  EXPECT_EQ(program->settings().text(Setting::SpreadsheetProgram), QStringLiteral("Excel"));
+  EXPECT_EQ(program->settings().text(Setting::RefDesSeparator), QStringLiteral(","));
+  ASSERT_EQ(prompts.dialogs().size(), 1u);
+  EXPECT_EQ(
+      prompts.dialogs()[0].text,
+      QStringLiteral("无法读取设置文件 %1\n%1: it is a folder, not a file").arg(settingsPath));
+  EXPECT_EQ(prompts.dialogs()[0].buttons, ui::Buttons::OK);
 }
 
 TEST_F(ProgramFixture, AFailedSaveNamesTheFile) {

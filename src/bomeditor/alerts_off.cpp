@@ -1,0 +1,16 @@
+#include "bomeditor/alerts_off.h"
+
+#include "automation/spreadsheet/application.h"
+#include "command/skip_failed_step.h"
+
+namespace partwright::bomeditor {
+
+AlertsOff::AlertsOff(std::shared_ptr<automation::sheets::Application> app) : app_(std::move(app)) {
+  command::skipFailedStep([&] { app_->setDisplayAlerts(false); });
+}
+
+AlertsOff::~AlertsOff() {
+  command::skipFailedStep([&] { app_->setDisplayAlerts(true); });
+}
+
+}  // namespace partwright::bomeditor
