@@ -9,6 +9,7 @@
 #include "compare/compare_command.h"
 #include "compare/modify_command.h"
 #include "compare/protel_netlist_tools.h"
+#include "padstools/decal_window.h"
 #include "padstools/renumber_window.h"
 #include "ui/show_in_front.h"
 
@@ -21,6 +22,7 @@ namespace partwright::app {
 namespace {
 
 const QString kSettingsWindow = QStringLiteral("设置");
+const QString kDecalWindow = QStringLiteral("Decal");
 const QString kBomWindow = QStringLiteral("BOM_View");
 
 }  // namespace
@@ -46,6 +48,16 @@ void Program::registerWindows() {
     return std::make_unique<设置>(runner_, prompts_, settingsFilePath(),
                                   设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
                                               .ending = [this] { return ending_; }});
+  });
+  windows_.add(kDecalWindow, [this] {
+    return std::make_unique<padstools::Decal>(
+        runner_,
+        command::CommandContext{.desktop = desktop_, .prompts = prompts_, .settings = settings_},
+        padstools::Decal::Hooks{
+            .showTool = [this] { ui::showInFront(*tool_); },
+            .openWindow = [this](const QString& name) { return openWindow(name); },
+            .ending = [this] { return ending_; },
+            .pause = {}});
   });
   windows_.add(kBomWindow, [this] {
     return std::make_unique<bomeditor::BOM_View>(
@@ -73,6 +85,12 @@ padstools::PanelServices Program::panelServices(std::function<void()> showOpener
           .ending = [this] { return ending_; }};
 }
 
+bool Program::openWindow(const QString& name) {
+  if (!windows_.has(name)) return false;
+  ui::showInFront(windows_.window(name));
+  return true;
+}
+
 void Program::start() { tool_->load(); }
 
 设置& Program::settingsWindow() { return windows_.window<设置>(kSettingsWindow); }
@@ -80,19 +98,22 @@ void Program::start() { tool_->load(); }
 设置* Program::settingsWindowIfCreated() const { return windows_.ifCreated<设置>(kSettingsWindow); }
 
 ToolCommands Program::toolCommands() {
-  const auto nothingYet = [] {};
   ToolCommands commands;
   commands.create = [this] { runToolCommand(createCommand); };
   commands.settings = [this] { runner_.run([this] { settingsWindow().showWindow(); }); };
-  // The windows these open and the commands they start are not part of the program yet; the
-  // main window stays visible so that the user is never left without a window.
   commands.bom = [this] {
     runner_.run([this] {
       tool_->hide();
       windows_.window<bomeditor::BOM_View>(kBomWindow).showWindow();
     });
   };
-  commands.helper = nothingYet;
+  commands.helper = [this] {
+    runner_.run([this] {
+      QWidget& browser = windows_.window(kDecalWindow);
+      tool_->hide();
+      ui::showInFront(browser);
+    });
+  };
   commands.rename = [this] {
     runner_.run([this] {
       tool_->hide();

@@ -57,6 +57,8 @@ class Program {
   void registerWindows();
   // The services of a tool window whose opener SHOW_OPENER shows again.
   padstools::PanelServices panelServices(std::function<void()> showOpener);
+  // Shows the tool window NAME; false when the program has no such window.
+  bool openWindow(const QString& name);
   void runToolCommand(
       const std::function<void(command::CommandContext&, handover::ToolState&)>& command);
   partreport::ProgramStatusText programStatusText();
