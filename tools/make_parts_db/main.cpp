@@ -211,14 +211,14 @@ void writeDatabase(sheets::Application& app, const std::vector<Part>& first,
 // database holds more than once, some it lacks, an "NC" line and a designator given twice (D1).
 void writeBom(sheets::Application& app, const QString& path) {
   const std::array<const char*, 5> rows[] = {
-      {"No", "Value", "Decal", "QTY", "Name"}, {"1", "100nF", "C0603", "6", "C1,C2,C3,C4,C7,C8"},
-      {"2", "10uF", "C0805", "2", "C5,C6"},    {"3", "10K", "R0603", "4", "R1,R2,R5,R6"},
-      {"4", "4.7K", "R0603", "2", "R3,R4"},    {"5", "1K", "R0603", "3", "R7,R8,R9"},
-      {"6", "0R", "R0805", "1", "R10"},        {"7", "LM358", "SOIC8", "1", "U1"},
-      {"8", "AMS1117", "SOT-223", "1", "U2"},  {"9", "STM32F103", "LQFP48", "1", "U3"},
-      {"10", "8MHz", "HC-49S", "1", "Y1"},     {"11", "1N4148", "SOD-123", "2", "D1,D2"},
-      {"12", "LED-G", "LED0603", "2", "D3,D1"},   {"13", "XH-4P", "XH2.54-4P", "1", "J1"},
-      {"14", "NC", "R0603", "1", "R11"},       {"Total:", "", "", "28", ""},
+      {"No", "Value", "Decal", "QTY", "Name"},  {"1", "100nF", "C0603", "6", "C1,C2,C3,C4,C7,C8"},
+      {"2", "10uF", "C0805", "2", "C5,C6"},     {"3", "10K", "R0603", "4", "R1,R2,R5,R6"},
+      {"4", "4.7K", "R0603", "2", "R3,R4"},     {"5", "1K", "R0603", "3", "R7,R8,R9"},
+      {"6", "0R", "R0805", "1", "R10"},         {"7", "LM358", "SOIC8", "1", "U1"},
+      {"8", "AMS1117", "SOT-223", "1", "U2"},   {"9", "STM32F103", "LQFP48", "1", "U3"},
+      {"10", "8MHz", "HC-49S", "1", "Y1"},      {"11", "1N4148", "SOD-123", "2", "D1,D2"},
+      {"12", "LED-G", "LED0603", "2", "D3,D1"}, {"13", "XH-4P", "XH2.54-4P", "1", "J1"},
+      {"14", "NC", "R0603", "1", "R11"},        {"Total:", "", "", "28", ""},
   };
   auto book = app.workbooks()->add();
   auto sheet = book->sheets()->item(1);
