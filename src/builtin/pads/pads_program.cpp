@@ -37,10 +37,13 @@ QJsonObject dumpDesign(automation::pads::Application& app) {
                               {QStringLiteral("text"), QString::fromUtf8(macro.bytes)}});
   }
   json.insert(QStringLiteral("macros"), macros);
-  QJsonArray folder;
-  for (const QString& name : QDir(builtin->state().folder()).entryList(QDir::Files | QDir::Hidden))
-    folder.append(name);
-  json.insert(QStringLiteral("folderFiles"), folder);
+  // What the program's own folder (DefaultFilePath) holds: a macro file must not outlive its
+  // command.
+  QJsonArray folderFiles;
+  for (const QString& name : QDir(builtin->state().folder()).entryList(QDir::Files, QDir::Name)) {
+    folderFiles.append(name);
+  }
+  json.insert(QStringLiteral("folderFiles"), folderFiles);
   return json;
 }
 
