@@ -9,6 +9,7 @@
 #include "compare/compare_command.h"
 #include "compare/modify_command.h"
 #include "compare/protel_netlist_tools.h"
+#include "padstools/decal_window.h"
 #include "ui/show_in_front.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@ namespace partwright::app {
 namespace {
 
 const QString kSettingsWindow = QStringLiteral("设置");
+const QString kDecalWindow = QStringLiteral("Decal");
 const QString kBomWindow = QStringLiteral("BOM_View");
 
 }  // namespace
@@ -46,6 +48,16 @@ void Program::registerWindows() {
                                   设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
                                               .ending = [this] { return ending_; }});
   });
+  windows_.add(kDecalWindow, [this] {
+    return std::make_unique<padstools::Decal>(
+        runner_,
+        command::CommandContext{.desktop = desktop_, .prompts = prompts_, .settings = settings_},
+        padstools::Decal::Hooks{
+            .showTool = [this] { ui::showInFront(*tool_); },
+            .openWindow = [this](const QString& name) { return openWindow(name); },
+            .ending = [this] { return ending_; },
+            .pause = {}});
+  });
   windows_.add(kBomWindow, [this] {
     return std::make_unique<bomeditor::BOM_View>(
         runner_,
@@ -53,6 +65,12 @@ void Program::registerWindows() {
         bomeditor::BOM_View::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
                                    .ending = [this] { return ending_; }});
   });
+}
+
+bool Program::openWindow(const QString& name) {
+  if (!windows_.has(name)) return false;
+  ui::showInFront(windows_.window(name));
+  return true;
 }
 
 void Program::start() { tool_->load(); }
@@ -74,7 +92,13 @@ ToolCommands Program::toolCommands() {
       windows_.window<bomeditor::BOM_View>(kBomWindow).showWindow();
     });
   };
-  commands.helper = nothingYet;
+  commands.helper = [this] {
+    runner_.run([this] {
+      QWidget& browser = windows_.window(kDecalWindow);
+      tool_->hide();
+      ui::showInFront(browser);
+    });
+  };
   commands.rename = nothingYet;
   commands.compare = [this] { runToolCommand(compare::compareCommand); };
   commands.addValue = [this] { runToolCommand(compare::addValueCommand); };

@@ -54,6 +54,8 @@ class Program {
  private:
   ToolCommands toolCommands();
   void registerWindows();
+  // Shows the tool window NAME; false when the program has no such window.
+  bool openWindow(const QString& name);
   void runToolCommand(
       const std::function<void(command::CommandContext&, handover::ToolState&)>& command);
   partreport::ProgramStatusText programStatusText();

@@ -172,12 +172,27 @@ TEST_F(ProgramFixture, CreateWithNoReaderForTheSourceOnlyRefuses) {
 
 TEST_F(ProgramFixture, ButtonsOfWindowsNotYetBuiltLeaveToolVisible) {
   Tool& tool = program->tool();
-  for (QPushButton* button : {tool.Helper, tool.Command6, tool.Compare,
-                              tool.Command2, tool.Command3, tool.Command4, tool.Command5}) {
+  for (QPushButton* button :
+       {tool.Command6, tool.Compare, tool.Command2, tool.Command3, tool.Command4, tool.Command5}) {
     button->click();
     EXPECT_TRUE(tool.isVisible()) << button->objectName().toStdString();
   }
   EXPECT_TRUE(prompts.dialogs().empty());
+}
+
+TEST_F(ProgramFixture, HelperSwapsToolForTheBrowserUntilTheBrowserCloses) {
+  Tool& tool = program->tool();
+  tool.Helper->click();
+  QWidget* browser = nullptr;
+  for (const auto& [name, window] : program->windows()) {
+    if (name == QStringLiteral("Decal")) browser = window;
+  }
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->isVisible());
+  EXPECT_FALSE(tool.isVisible());
+  EXPECT_FALSE(browser->close());
+  EXPECT_FALSE(browser->isVisible());
+  EXPECT_TRUE(tool.isVisible());
 }
 
 TEST_F(ProgramFixture, BomButtonSwapsToolForTheBomEditorAndBack) {

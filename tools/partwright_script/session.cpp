@@ -421,6 +421,20 @@ void Session::actionStep(const Step& step) {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, keyText(code));
     QCoreApplication::sendEvent(target, &press);
     QCoreApplication::sendEvent(target, &release);
+  } else if (name == QLatin1String("dblclick") && a.size() == 1) {
+    // A double-click on a control that has no rows (a text box): the press, release, double-click
+    // and release a person's two clicks give.
+    QWidget& control = controlNamed(a[0]);
+    const QPointF centre(control.width() / 2.0, control.height() / 2.0);
+    const QPointF global = control.mapToGlobal(centre);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+      QMouseEvent event(type, centre, global, Qt::LeftButton, buttons, Qt::NoModifier);
+      QCoreApplication::sendEvent(&control, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
   } else if (name == QLatin1String("select") || name == QLatin1String("dblclick")) {
     want(2);
     auto* view = qobject_cast<QAbstractItemView*>(&controlNamed(a[0]));
