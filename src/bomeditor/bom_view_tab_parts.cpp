@@ -67,13 +67,13 @@ void designatorClick(BOM_View& view) {
     // The ratio box is read with its blanks, tabs and line feeds left out wherever they stand.
     QString ratio = view.Text1->text();
     ratio.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n'));
-    const handover::LocateResult result = handover::locatePart(
-        view.context(), {.program = *tool,
-                         .name = designator,
-                         .layerShow = {},
-                         .zoomPercent = ratio,
-                         .quiet = true,
-                         .withJumper = true});
+    const handover::LocateResult result =
+        handover::locatePart(view.context(), {.program = *tool,
+                                              .name = designator,
+                                              .layerShow = {},
+                                              .zoomPercent = ratio,
+                                              .quiet = true,
+                                              .withJumper = true});
     view.Label7->setText(result.partLine);
   }
   if (const int line = view.ListView1->selectedIndex()) {
@@ -148,8 +148,8 @@ void writeLineValue(BOM_View& view) {
   }
   const int line = view.ListView1->selectedIndex();
   if (line) view.ListView1->setText(line, kValueColumn, value);
-  ctx.prompts.inform(view.ListView1->text(line, kQuantityColumn) + QStringLiteral("个元件属性修改为") +
-                     value);
+  ctx.prompts.inform(view.ListView1->text(line, kQuantityColumn) +
+                     QStringLiteral("个元件属性修改为") + value);
 }
 
 }  // namespace partwright::bomeditor

@@ -52,10 +52,20 @@ struct SideRules {
 ReportListView* leftList(BOM_View& view) { return view.ListView5; }
 ReportListView* rightList(BOM_View& view) { return view.ListView6; }
 
-const SideRules kLeft{leftList,           PadsProgram::Logic, cs::NumberColumn,
-                      cs::BomFootprintColumn, cs::BomValueColumn, 3575, 3250};
-const SideRules kRight{rightList,           PadsProgram::Layout, kDesignVisitedColumn,
-                       cs::DesignFootprintColumn, cs::DesignValueColumn, 8700, 8400};
+const SideRules kLeft{leftList,
+                      PadsProgram::Logic,
+                      cs::NumberColumn,
+                      cs::BomFootprintColumn,
+                      cs::BomValueColumn,
+                      3575,
+                      3250};
+const SideRules kRight{rightList,
+                       PadsProgram::Layout,
+                       kDesignVisitedColumn,
+                       cs::DesignFootprintColumn,
+                       cs::DesignValueColumn,
+                       8700,
+                       8400};
 
 const SideRules& rulesOf(CompareSide side) { return side == CompareSide::Left ? kLeft : kRight; }
 const SideRules& otherOf(CompareSide side) { return side == CompareSide::Left ? kRight : kLeft; }
