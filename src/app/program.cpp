@@ -10,6 +10,7 @@
 #include "compare/modify_command.h"
 #include "compare/protel_netlist_tools.h"
 #include "padstools/decal_window.h"
+#include "padstools/renumber_window.h"
 #include "ui/show_in_front.h"
 
 #include <QComboBox>
@@ -65,6 +66,23 @@ void Program::registerWindows() {
         bomeditor::BOM_View::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
                                    .ending = [this] { return ending_; }});
   });
+  windows_.add(padstools::Logic元件重新编号::windowName(), [this] {
+    return std::make_unique<padstools::Logic元件重新编号>(
+        panelServices([this] { ui::showInFront(*tool_); }));
+  });
+}
+
+padstools::PanelServices Program::panelServices(std::function<void()> showOpener) {
+  return {.run =
+              [this](const padstools::PanelServices::Command& command) {
+                runner_.run([this, &command] {
+                  command::CommandContext ctx{
+                      .desktop = desktop_, .prompts = prompts_, .settings = settings_};
+                  command(ctx);
+                });
+              },
+          .showOpener = std::move(showOpener),
+          .ending = [this] { return ending_; }};
 }
 
 bool Program::openWindow(const QString& name) {
@@ -80,12 +98,9 @@ void Program::start() { tool_->load(); }
 设置* Program::settingsWindowIfCreated() const { return windows_.ifCreated<设置>(kSettingsWindow); }
 
 ToolCommands Program::toolCommands() {
-  const auto nothingYet = [] {};
   ToolCommands commands;
   commands.create = [this] { runToolCommand(createCommand); };
   commands.settings = [this] { runner_.run([this] { settingsWindow().showWindow(); }); };
-  // The windows these open and the commands they start are not part of the program yet; the
-  // main window stays visible so that the user is never left without a window.
   commands.bom = [this] {
     runner_.run([this] {
       tool_->hide();
@@ -99,7 +114,13 @@ ToolCommands Program::toolCommands() {
       ui::showInFront(browser);
     });
   };
-  commands.rename = nothingYet;
+  commands.rename = [this] {
+    runner_.run([this] {
+      tool_->hide();
+      windows_.window<padstools::Logic元件重新编号>(padstools::Logic元件重新编号::windowName())
+          .showWindow();
+    });
+  };
   commands.compare = [this] { runToolCommand(compare::compareCommand); };
   commands.addValue = [this] { runToolCommand(compare::addValueCommand); };
   commands.modify = [this] { runToolCommand(compare::modifyCommand); };

@@ -10,7 +10,7 @@
 #include "automation/spreadsheet/workbooks.h"
 #include "automation/spreadsheet/worksheet.h"
 #include "command/skip_failed_step.h"
-#include "handover/raw_part_list.h"
+#include "readers/raw_part_list_sheet.h"
 
 namespace partwright::readers {
 
@@ -29,27 +29,14 @@ QString blockAddress(const char* firstCell, const char* lastColumn, int lastRow)
       .arg(lastRow);
 }
 
-// A spreadsheet program may give a new workbook fewer sheets than the conversion works on; the
-// missing ones are added behind the last.
-void ensureSheets(sheets::Workbook& workbook) {
-  const auto list = workbook.sheets();
-  while (list->count() < handover::raw_part_list::SheetsNeeded) {
-    sheets::SheetAddArguments behindLast;
-    behindLast.after = list->item(list->count());
-    list->add(behindLast);
-  }
-}
-
 // The new workbook's sheet 2, taken from that workbook itself so that a failed add can never
 // send the raw list into whichever workbook the user has open.
 std::shared_ptr<sheets::Worksheet> rawPartListSheet(sheets::Application& app,
                                                     sheets::Workbook& workbook) {
   command::skipFailedStep([&] { app.setVisible(true); });
   std::shared_ptr<sheets::Worksheet> sheet;
-  command::skipFailedStep([&] {
-    ensureSheets(workbook);
-    sheet = workbook.sheets()->item(handover::raw_part_list::Sheet);
-  });
+  // A spreadsheet program may give a new workbook fewer sheets than the conversion works on.
+  command::skipFailedStep([&] { sheet = rawPartListSheetOf(workbook); });
   return sheet;
 }
 
