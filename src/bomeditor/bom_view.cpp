@@ -141,7 +141,7 @@ void BOM_View::buildStandardBomTab() {
   const QStringList headers = handover::standardBomHeaders();
   ListView2 = named(new ReportListView(SSTab1, headers, kGridWidths), "ListView2");
   ListView2->setFont(listFont(9));
-  ListView2->headerItem()->setTextAlignment(9, Qt::AlignCenter);
+  ListView2->setColumnAlignment(10, Qt::AlignCenter);
   setPlace(ListView2, {30, 690, 10245, 4500});
   tabOf_[ListView2] = kStandardTab;
 
@@ -229,7 +229,7 @@ void BOM_View::buildBomViewTab() {
                          {1000, 2000, 2500, 500, 3000}),
       "ListView1");
   ListView1->setFont(listFont(9));
-  ListView1->headerItem()->setTextAlignment(3, Qt::AlignCenter);
+  ListView1->setColumnAlignment(4, Qt::AlignCenter);
   setPlace(ListView1, {0, 690, 9345, 6015});
   tabOf_[ListView1] = kBomViewTab;
   Text4 = named(new QLineEdit(SSTab1), "Text4");
