@@ -34,16 +34,22 @@ LocateResult locateOnBoard(command::CommandContext& ctx, const LocateRequest& re
   if (!app) return result;
   std::shared_ptr<ap::Document> doc;
   skipFailedStep([&] { doc = app->activeDocument(); });
+  if (!doc && request.quiet) return result;
   skipFailedStep([&] { ap::requireObject(doc).selectObjects(std::nullopt, std::nullopt, false); });
   std::shared_ptr<ap::Component> part;
   try {
     part = ap::requireObject(doc).components()->item(request.name);
     ap::requireObject(part).setSelected(true);
   } catch (const automation::AutomationError& error) {
-    if (doc && isMissingObject(error)) {
+    if (doc && isMissingObject(error) && !request.quiet) {
       ctx.prompts.inform(QStringLiteral("请选择Logic软件"));
       return {.ranToEnd = false, .partLine = {}};
     }
+  }
+  if (request.withJumper) {
+    skipFailedStep([&] {
+      ap::requireObject(ap::requireObject(doc).jumpers()->item(request.name)).setSelected(true);
+    });
   }
   skipFailedStep([&] {
     auto& p = ap::requireObject(part);
@@ -70,6 +76,7 @@ LocateResult locateInSchematic(command::CommandContext& ctx, const LocateRequest
     doc = app->activeDocument();
     ap::requireObject(doc).selectObjects(std::nullopt, std::nullopt, false);
   } catch (const automation::AutomationError& error) {
+    if (isMissingObject(error) && request.quiet) return result;
     if (isMissingObject(error)) {
       ctx.prompts.inform(QStringLiteral("请选择Layout软件"));
       return {.ranToEnd = false, .partLine = {}};

@@ -12,6 +12,11 @@ struct LocateRequest {
   QString name;
   QString layerShow;    // "Only" shows the part's layer alone (PADS Layout)
   QString zoomPercent;  // the scale box of the Layout zoom rule
+  // No message: a part or a design the tool lacks is passed over and the remaining steps run
+  // (a tool without a design does nothing further). The BOM editor locates this way.
+  bool quiet = false;
+  // PADS Layout: the jumper of that name is selected as well (a designator names either).
+  bool withJumper = false;
 };
 
 struct LocateResult {

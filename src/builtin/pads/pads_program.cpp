@@ -31,6 +31,12 @@ QJsonObject dumpDesign(automation::pads::Application& app) {
   json.insert(QStringLiteral("visible"), builtin->state().visible);
   json.insert(QStringLiteral("statusBarText"), builtin->state().statusBarText);
   json.insert(QStringLiteral("calls"), builtin->callLog().toJson());
+  QJsonArray macros;
+  for (const auto& macro : builtin->state().ranMacros) {
+    macros.append(QJsonObject{{QStringLiteral("file"), macro.file},
+                              {QStringLiteral("text"), QString::fromUtf8(macro.bytes)}});
+  }
+  json.insert(QStringLiteral("macros"), macros);
   // What the program's own folder (DefaultFilePath) holds: a macro file must not outlive its
   // command.
   QJsonArray folderFiles;
