@@ -126,6 +126,7 @@ PadsWindow::PadsWindow(std::shared_ptr<ProgramCore> core) : core_(std::move(core
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->setVisible(false);
   board_ = new QLabel(this);
+  board_->setWordWrap(true);
   status_ = new QLabel(this);
   status_->setFrameShape(QFrame::StyledPanel);
   layout->addWidget(title_);
