@@ -2,10 +2,11 @@
 // in the program: a QApplication with the spreadsheet window present. The floor is the work no
 // implementation can avoid: reading the netlist's lines, plus libxlsxwriter in its fastest mode
 // writing exactly the cells, formats, widths, merges, filters and column styles of the finished
-// workbook. Sizes 1,000 to 1,000,000 parts, after a warm-up; each figure is the best of its runs.
-// Targets: Create + save at most 3x the floor at 1,000 parts and 1.25x at 100,000 and 1,000,000;
-// the cost per part grows no faster than n log n from each size to the next; while saving, the
-// process holds at most twice the memory the workbook itself holds.
+// workbook, synced to the disk as every file the program writes must be. Sizes 1,000 to 1,000,000
+// parts, after a warm-up; each figure is the best of its runs. Targets: Create + save at most 3x
+// the floor at 1,000 parts and 1.25x at 100,000 and 1,000,000; the cost per part grows no faster
+// than n log n from each size to the next; while saving, the process holds at most twice the memory
+// the workbook itself holds.
 
 #include "../tests/common/map_settings.h"
 #include "app/create_command.h"
@@ -31,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -48,7 +50,9 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -321,6 +325,23 @@ void writeColumns(lxw_worksheet* worksheet, const SheetToWrite& sheet,
   }
 }
 
+// Every file the program writes reaches the disk before it counts as saved, the file and the
+// folder that names it: that much any save here must do.
+bool synced(const QString& path) {
+  const QByteArray file = QFile::encodeName(path);
+  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+  const int descriptor = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool ok = ::fsync(descriptor) == 0;
+  ::close(descriptor);
+  const int directory = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory >= 0) {
+    ::fsync(directory);
+    ::close(directory);
+  }
+  return ok;
+}
+
 bool writeWithLibrary(const FinishedWorkbook& finished, const QString& output, LibraryMode mode) {
   lxw_workbook_options options{};
   options.constant_memory = mode == LibraryMode::ConstantMemory ? LXW_TRUE : LXW_FALSE;
@@ -355,7 +376,7 @@ bool writeWithLibrary(const FinishedWorkbook& finished, const QString& output, L
     writeCells(worksheet, sheet, formats);
     if (mode == LibraryMode::ConstantMemory) writeColumns(worksheet, sheet, formats);
   }
-  return workbook_close(book) == LXW_NO_ERROR;
+  return workbook_close(book) == LXW_NO_ERROR && synced(output);
 }
 
 struct FloorRun {

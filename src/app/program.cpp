@@ -9,6 +9,9 @@
 #include "compare/compare_command.h"
 #include "compare/modify_command.h"
 #include "compare/protel_netlist_tools.h"
+#include "padstools/decal_window.h"
+#include "padstools/layout_visibility_window.h"
+#include "padstools/renumber_window.h"
 #include "ui/show_in_front.h"
 
 #include <QComboBox>
@@ -20,6 +23,7 @@ namespace partwright::app {
 namespace {
 
 const QString kSettingsWindow = QStringLiteral("设置");
+const QString kDecalWindow = QStringLiteral("Decal");
 const QString kBomWindow = QStringLiteral("BOM_View");
 
 }  // namespace
@@ -46,6 +50,16 @@ void Program::registerWindows() {
                                   设置::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
                                               .ending = [this] { return ending_; }});
   });
+  windows_.add(kDecalWindow, [this] {
+    return std::make_unique<padstools::Decal>(
+        runner_,
+        command::CommandContext{.desktop = desktop_, .prompts = prompts_, .settings = settings_},
+        padstools::Decal::Hooks{
+            .showTool = [this] { ui::showInFront(*tool_); },
+            .openWindow = [this](const QString& name) { return openWindow(name); },
+            .ending = [this] { return ending_; },
+            .pause = {}});
+  });
   windows_.add(kBomWindow, [this] {
     return std::make_unique<bomeditor::BOM_View>(
         runner_,
@@ -53,6 +67,34 @@ void Program::registerWindows() {
         bomeditor::BOM_View::Hooks{.showTool = [this] { ui::showInFront(*tool_); },
                                    .ending = [this] { return ending_; }});
   });
+  windows_.add(padstools::Logic元件重新编号::windowName(), [this] {
+    return std::make_unique<padstools::Logic元件重新编号>(
+        panelServices([this] { ui::showInFront(*tool_); }));
+  });
+  // The browser opens these and hides; each shows the browser again when it closes.
+  const auto showBrowser = [this] { ui::showInFront(windows_.window(kDecalWindow)); };
+  windows_.add(padstools::可视工具条::windowName(), [this, showBrowser] {
+    return std::make_unique<padstools::可视工具条>(panelServices(showBrowser));
+  });
+}
+
+padstools::PanelServices Program::panelServices(std::function<void()> showOpener) {
+  return {.run =
+              [this](const padstools::PanelServices::Command& command) {
+                runner_.run([this, &command] {
+                  command::CommandContext ctx{
+                      .desktop = desktop_, .prompts = prompts_, .settings = settings_};
+                  command(ctx);
+                });
+              },
+          .showOpener = std::move(showOpener),
+          .ending = [this] { return ending_; }};
+}
+
+bool Program::openWindow(const QString& name) {
+  if (!windows_.has(name)) return false;
+  ui::showInFront(windows_.window(name));
+  return true;
 }
 
 void Program::start() { tool_->load(); }
@@ -62,20 +104,29 @@ void Program::start() { tool_->load(); }
 设置* Program::settingsWindowIfCreated() const { return windows_.ifCreated<设置>(kSettingsWindow); }
 
 ToolCommands Program::toolCommands() {
-  const auto nothingYet = [] {};
   ToolCommands commands;
   commands.create = [this] { runToolCommand(createCommand); };
   commands.settings = [this] { runner_.run([this] { settingsWindow().showWindow(); }); };
-  // The windows these open and the commands they start are not part of the program yet; the
-  // main window stays visible so that the user is never left without a window.
   commands.bom = [this] {
     runner_.run([this] {
       tool_->hide();
       windows_.window<bomeditor::BOM_View>(kBomWindow).showWindow();
     });
   };
-  commands.helper = nothingYet;
-  commands.rename = nothingYet;
+  commands.helper = [this] {
+    runner_.run([this] {
+      QWidget& browser = windows_.window(kDecalWindow);
+      tool_->hide();
+      ui::showInFront(browser);
+    });
+  };
+  commands.rename = [this] {
+    runner_.run([this] {
+      tool_->hide();
+      windows_.window<padstools::Logic元件重新编号>(padstools::Logic元件重新编号::windowName())
+          .showWindow();
+    });
+  };
   commands.compare = [this] { runToolCommand(compare::compareCommand); };
   commands.addValue = [this] { runToolCommand(compare::addValueCommand); };
   commands.modify = [this] { runToolCommand(compare::modifyCommand); };

@@ -5,6 +5,7 @@
 #include "app/window_registry.h"
 #include "command/command_context.h"
 #include "handover/tool_state.h"
+#include "padstools/panel_services.h"
 #include "partreport/build_part_report.h"
 #include "ui/command_runner.h"
 
@@ -54,6 +55,10 @@ class Program {
  private:
   ToolCommands toolCommands();
   void registerWindows();
+  // The services of a tool window whose opener SHOW_OPENER shows again.
+  padstools::PanelServices panelServices(std::function<void()> showOpener);
+  // Shows the tool window NAME; false when the program has no such window.
+  bool openWindow(const QString& name);
   void runToolCommand(
       const std::function<void(command::CommandContext&, handover::ToolState&)>& command);
   partreport::ProgramStatusText programStatusText();

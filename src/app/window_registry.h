@@ -27,6 +27,9 @@ class WindowRegistry {
   // How the window NAME is made; registering a name again replaces its factory.
   void add(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
 
+  // Whether the program has a window of that name.
+  bool has(const QString& name) const { return factories_.count(name) != 0; }
+
   // The window NAME, created now when it does not exist yet. A name without a factory is a
   // fault of the program: UnknownWindow.
   QWidget& window(const QString& name);

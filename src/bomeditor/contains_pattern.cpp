@@ -1,6 +1,7 @@
 #include "bomeditor/contains_pattern.h"
 
 #include "bomeditor/match_rules.h"
+#include "bomeditor/parts_table.h"
 
 namespace partwright::bomeditor {
 
@@ -19,7 +20,8 @@ ContainsPattern::ContainsPattern(const QString& needle)
     : pattern_(QStringLiteral("*") + needle + QStringLiteral("*")),
       matcher_(needle, Qt::CaseSensitive),
       plain_(!holdsWildcard(needle)),
-      empty_(needle.isEmpty()) {}
+      empty_(needle.isEmpty()),
+      signature_(plain_ ? textSignature(needle) : 0) {}
 
 bool ContainsPattern::test(const QString& text) const {
   if (empty_) return true;

@@ -13,12 +13,18 @@ class ContainsPattern {
   explicit ContainsPattern(const QString& needle);
 
   bool test(const QString& text) const;
+  // The same test, first ruled out by the text's textSignature where it can be.
+  bool test(const QString& text, quint64 textSignature) const {
+    if ((signature_ & ~textSignature) != 0) return false;
+    return test(text);
+  }
 
  private:
   QString pattern_;
   QStringMatcher matcher_;
   bool plain_ = true;
   bool empty_ = false;
+  quint64 signature_ = 0;  // of a plain needle; 0 (no pruning) for a wildcard pattern
 };
 
 }  // namespace partwright::bomeditor

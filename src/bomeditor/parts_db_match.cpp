@@ -8,11 +8,23 @@ namespace partwright::bomeditor {
 AutoMatchResult autoMatchLine(const PartsTable& db, const QString& name, const QString& spec) {
   AutoMatchResult result;
   if (spec.isEmpty()) return result;
-  const ContainsPattern package(PickPackageCode(name, name));
+  const QString code = PickPackageCode(name, name);
+  // One of the four codes is looked up in the row's key; any other package is a containment.
+  int codeBit = -1;
+  const char* const codes[] = {"0402", "0603", "0805", "1206"};
+  for (int k = 0; k < 4; ++k) {
+    if (code == QLatin1String(codes[k])) codeBit = k;
+  }
+  const ContainsPattern package(code);
   const ContainsPattern specification(trimBlanks(spec).toUpper());
-  for (int r = 1; r <= db.rows(); ++r) {
+  const std::vector<PartsMatchKey>& keys = db.keys();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const PartsMatchKey& key = keys[i];
+    if (codeBit >= 0 ? (key.packageCodes >> codeBit & 1u) == 0 : false) continue;
+    const int r = static_cast<int>(i) + 1;
     const PartsRow& row = db.row(r);
-    if (!package.test(row.autoText) || !specification.test(row.autoTextUpper)) continue;
+    if (codeBit < 0 && !package.test(row.autoText, key.autoSignature)) continue;
+    if (!specification.test(row.autoTextUpper, key.autoUpperSignature)) continue;
     ++result.hits;
     result.lastRow = r;
     if (result.hits > 1) break;

@@ -40,6 +40,20 @@ struct PartsRow {
   const QString& cell(int column) const { return cells[static_cast<std::size_t>(column - 1)]; }
 };
 
+// What the automatic match reads of every row on every BOM line, kept apart from the texts so
+// that a scan touches a few bytes per row: which of the four package codes the match text
+// holds, and the pair signatures (textSignature) of the match text and of its upper case.
+struct PartsMatchKey {
+  quint64 autoSignature = 0;
+  quint64 autoUpperSignature = 0;
+  quint8 packageCodes = 0;  // bit k: the k-th of "0402", "0603", "0805", "1206"
+};
+
+// A 64-bit summary of TEXT: one bit per pair of adjacent characters. When a text contains a
+// needle, every bit of the needle's signature is set in the text's; so a signature that is not
+// covered rules a containment out without looking at the text.
+quint64 textSignature(const QString& text);
+
 // The connected parts database: table row r is sheet row r + 2. Cells read as their text form; a
 // number gives its shortest decimal text and an empty cell the empty text.
 class PartsTable {
@@ -51,11 +65,13 @@ class PartsTable {
 
   int rows() const { return static_cast<int>(rows_.size()); }
   const PartsRow& row(int r) const { return rows_[static_cast<std::size_t>(r - 1)]; }
+  const std::vector<PartsMatchKey>& keys() const { return keys_; }
 
  private:
   void add(const std::array<QString, kDbColumns>& cells);
 
   std::vector<PartsRow> rows_;
+  std::vector<PartsMatchKey> keys_;
 };
 
 }  // namespace partwright::bomeditor

@@ -10,7 +10,7 @@
 #include "automation/spreadsheet/workbooks.h"
 #include "automation/spreadsheet/worksheet.h"
 #include "command/skip_failed_step.h"
-#include "handover/raw_part_list.h"
+#include "readers/raw_part_list_sheet.h"
 
 namespace partwright::readers {
 
@@ -29,27 +29,14 @@ QString blockAddress(const char* firstCell, const char* lastColumn, int lastRow)
       .arg(lastRow);
 }
 
-// A spreadsheet program may give a new workbook fewer sheets than the conversion works on; the
-// missing ones are added behind the last.
-void ensureSheets(sheets::Workbook& workbook) {
-  const auto list = workbook.sheets();
-  while (list->count() < handover::raw_part_list::SheetsNeeded) {
-    sheets::SheetAddArguments behindLast;
-    behindLast.after = list->item(list->count());
-    list->add(behindLast);
-  }
-}
-
 // The new workbook's sheet 2, taken from that workbook itself so that a failed add can never
 // send the raw list into whichever workbook the user has open.
 std::shared_ptr<sheets::Worksheet> rawPartListSheet(sheets::Application& app,
                                                     sheets::Workbook& workbook) {
   command::skipFailedStep([&] { app.setVisible(true); });
   std::shared_ptr<sheets::Worksheet> sheet;
-  command::skipFailedStep([&] {
-    ensureSheets(workbook);
-    sheet = workbook.sheets()->item(handover::raw_part_list::Sheet);
-  });
+  // A spreadsheet program may give a new workbook fewer sheets than the conversion works on.
+  command::skipFailedStep([&] { sheet = rawPartListSheetOf(workbook); });
   return sheet;
 }
 
@@ -71,16 +58,22 @@ void writeHeader(sheets::Worksheet& sheet) {
   command::skipFailedStep([&] { range->interior()->setColor(kHeaderFill); });
 }
 
+// One block write of every part row: the cells come out as written one by one (the text format
+// is already on them), at the cost of one call instead of five per part. A block the spreadsheet
+// refuses is skipped whole, as each of its cells would have been.
 void writeRows(sheets::Worksheet& sheet, const std::vector<const NetlistEntry*>& written) {
-  int row = 1;
-  for (const NetlistEntry* entry : written) {
-    ++row;
-    const int number = row - 1;
-    const Value cells[] = {number, entry->value, entry->footprint, 1, entry->designator};
-    for (int column = 1; column <= 5; ++column) {
-      command::skipFailedStep([&] { sheet.cells(row, column)->setValue(cells[column - 1]); });
-    }
+  if (written.empty()) return;
+  const int count = static_cast<int>(written.size());
+  ValueTable rows(count, 5);
+  for (int i = 1; i <= count; ++i) {
+    const NetlistEntry& entry = *written[static_cast<std::size_t>(i - 1)];
+    rows.at(i, 1) = i;
+    rows.at(i, 2) = entry.value;
+    rows.at(i, 3) = entry.footprint;
+    rows.at(i, 4) = 1;
+    rows.at(i, 5) = entry.designator;
   }
+  command::skipFailedStep([&] { sheet.range(blockAddress("A2", "E", count + 1))->setValue(rows); });
 }
 
 void fitAndFrame(sheets::Worksheet& sheet, int lastRow) {

@@ -20,7 +20,11 @@ std::shared_ptr<sheets::Worksheet> addRawPartListSheet(sheets::Application& app)
                                       QStringLiteral("没有新建工作簿"));
   }
   app.setVisible(true);
-  const std::shared_ptr<sheets::Sheets> list = workbook->sheets();
+  return rawPartListSheetOf(*workbook);
+}
+
+std::shared_ptr<sheets::Worksheet> rawPartListSheetOf(sheets::Workbook& workbook) {
+  const std::shared_ptr<sheets::Sheets> list = workbook.sheets();
   while (list->count() < handover::raw_part_list::SheetsNeeded) {
     sheets::SheetAddArguments behindLast;
     behindLast.after = list->item(list->count());

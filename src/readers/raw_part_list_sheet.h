@@ -4,6 +4,7 @@
 
 namespace partwright::automation::sheets {
 class Application;
+class Workbook;
 class Worksheet;
 }  // namespace partwright::automation::sheets
 
@@ -14,5 +15,10 @@ namespace partwright::readers {
 // behind its last, since the conversion fills sheets 1 and 3. Failures are thrown.
 std::shared_ptr<automation::sheets::Worksheet> addRawPartListSheet(
     automation::sheets::Application& app);
+
+// Sheet 2 of a new WORKBOOK, after adding the sheets it lacks of three behind its last. Failures
+// are thrown.
+std::shared_ptr<automation::sheets::Worksheet> rawPartListSheetOf(
+    automation::sheets::Workbook& workbook);
 
 }  // namespace partwright::readers

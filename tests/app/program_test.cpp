@@ -172,12 +172,45 @@ TEST_F(ProgramFixture, CreateWithNoReaderForTheSourceOnlyRefuses) {
 
 TEST_F(ProgramFixture, ButtonsOfWindowsNotYetBuiltLeaveToolVisible) {
   Tool& tool = program->tool();
-  for (QPushButton* button : {tool.Helper, tool.Command6, tool.Compare,
-                              tool.Command2, tool.Command3, tool.Command4, tool.Command5}) {
+  for (QPushButton* button :
+       {tool.Compare, tool.Command2, tool.Command3, tool.Command4, tool.Command5}) {
     button->click();
     EXPECT_TRUE(tool.isVisible()) << button->objectName().toStdString();
   }
   EXPECT_TRUE(prompts.dialogs().empty());
+}
+
+TEST_F(ProgramFixture, ReNameSwapsToolForTheRenumberingWindowWhichHidesOnClose) {
+  Tool& tool = program->tool();
+  tool.Command6->click();
+  QWidget* renumbering = nullptr;
+  for (const auto& [name, window] : program->windows()) {
+    if (name == QStringLiteral("Logic元件重新编号")) renumbering = window;
+  }
+  ASSERT_NE(renumbering, nullptr);
+  EXPECT_TRUE(renumbering->isVisible());
+  EXPECT_FALSE(tool.isVisible());
+  renumbering->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("X"));
+  EXPECT_FALSE(renumbering->close());
+  EXPECT_TRUE(tool.isVisible());
+  tool.Command6->click();
+  EXPECT_EQ(renumbering->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
+            QStringLiteral("X"));
+}
+
+TEST_F(ProgramFixture, HelperSwapsToolForTheBrowserUntilTheBrowserCloses) {
+  Tool& tool = program->tool();
+  tool.Helper->click();
+  QWidget* browser = nullptr;
+  for (const auto& [name, window] : program->windows()) {
+    if (name == QStringLiteral("Decal")) browser = window;
+  }
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->isVisible());
+  EXPECT_FALSE(tool.isVisible());
+  EXPECT_FALSE(browser->close());
+  EXPECT_FALSE(browser->isVisible());
+  EXPECT_TRUE(tool.isVisible());
 }
 
 TEST_F(ProgramFixture, BomButtonSwapsToolForTheBomEditorAndBack) {

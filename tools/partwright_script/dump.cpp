@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -73,6 +74,9 @@ QJsonObject dumpControl(QWidget& control, QWidget& window) {
     out[QStringLiteral("text")] = frame->title();
   } else if (auto* line = qobject_cast<QLineEdit*>(&control)) {
     out[QStringLiteral("text")] = line->text();
+    // A box whose colour carries a result (the browser's search box) shows it.
+    out[QStringLiteral("background")] =
+        line->palette().color(QPalette::Base).name().mid(1).toUpper();
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&control)) {
     out[QStringLiteral("text")] = plain->toPlainText();
   } else if (auto* rich = qobject_cast<QTextEdit*>(&control)) {

@@ -125,7 +125,9 @@ void PadsApplication::runMacro(const QString& file, const QString& macroName) {
     throw AutomationError(ErrorCode::Refused,
                           QStringLiteral("Macro file cannot be read: %1").arg(file));
   }
-  const QString text = QString::fromUtf8(macro.readAll());
+  const QByteArray bytes = macro.readAll();
+  core_->ranMacros.push_back({shown, bytes});
+  const QString text = QString::fromUtf8(bytes);
   MacroInterpreter(DesignContext{core_, model})
       .run(text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))));
 }

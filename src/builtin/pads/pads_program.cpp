@@ -3,6 +3,7 @@
 #include "builtin/pads/design_dump.h"
 #include "builtin/pads/pads_application.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonValue>
 
@@ -30,6 +31,19 @@ QJsonObject dumpDesign(automation::pads::Application& app) {
   json.insert(QStringLiteral("visible"), builtin->state().visible);
   json.insert(QStringLiteral("statusBarText"), builtin->state().statusBarText);
   json.insert(QStringLiteral("calls"), builtin->callLog().toJson());
+  QJsonArray macros;
+  for (const auto& macro : builtin->state().ranMacros) {
+    macros.append(QJsonObject{{QStringLiteral("file"), macro.file},
+                              {QStringLiteral("text"), QString::fromUtf8(macro.bytes)}});
+  }
+  json.insert(QStringLiteral("macros"), macros);
+  // What the program's own folder (DefaultFilePath) holds: a macro file must not outlive its
+  // command.
+  QJsonArray folderFiles;
+  for (const QString& name : QDir(builtin->state().folder()).entryList(QDir::Files, QDir::Name)) {
+    folderFiles.append(name);
+  }
+  json.insert(QStringLiteral("folderFiles"), folderFiles);
   return json;
 }
 

@@ -39,6 +39,7 @@ PadsWindow::PadsWindow(std::shared_ptr<ProgramCore> core) : core_(std::move(core
   ui::placeBesideMainWindowWhenShown(*this);
   auto* layout = new QVBoxLayout(this);
   title_ = new QLabel(this);
+  view_ = new QLabel(this);
   table_ = new QTableWidget(0, ColumnCount, this);
   table_->setHorizontalHeaderLabels(
       {tr("Name"), tr("Decal"),
@@ -52,6 +53,7 @@ PadsWindow::PadsWindow(std::shared_ptr<ProgramCore> core) : core_(std::move(core
   status_ = new QLabel(this);
   status_->setFrameShape(QFrame::StyledPanel);
   layout->addWidget(title_);
+  layout->addWidget(view_);
   layout->addWidget(table_, 1);
   layout->addWidget(status_);
 
@@ -64,6 +66,8 @@ PadsWindow::PadsWindow(std::shared_ptr<ProgramCore> core) : core_(std::move(core
 PadsWindow::~PadsWindow() { core_->removeObserver(observer_); }
 
 QString PadsWindow::statusText() const { return status_->text(); }
+
+QString PadsWindow::viewText() const { return view_->text(); }
 
 void PadsWindow::closeEvent(QCloseEvent* event) {
   core_->visible = false;
@@ -86,10 +90,27 @@ void PadsWindow::refreshNow() {
   title_->setText(core_->programName() + QStringLiteral(": ") +
                   (model ? model->name : tr("(no design open)")));
   if (!model) {
+    view_->clear();
     table_->setRowCount(0);
     return;
   }
   fillRows(*model);
+  showView(*model);
+}
+
+void PadsWindow::showView(const DesignModel& model) {
+  const ViewState& v = model.view;
+  QString text =
+      tr("View: %1, %2 - %3, %4  Zoom %5").arg(v.x1).arg(v.y1).arg(v.x2).arg(v.y2).arg(v.zoom);
+  if (model.isSchematic()) text = tr("Sheet: %1  ").arg(model.activeSheet) + text;
+  view_->setText(text);
+  // The parts a command selected come into sight in the list, as the design's view shows them.
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    if (table_->selectionModel()->isRowSelected(row, QModelIndex())) {
+      table_->scrollToItem(table_->item(row, 0));
+      break;
+    }
+  }
 }
 
 void PadsWindow::fillRows(const DesignModel& model) {

@@ -24,6 +24,8 @@ class PadsWindow final : public QWidget {
   void refreshNow();
   QTableWidget* partTable() const { return table_; }
   QString statusText() const;
+  // The shown sheet (a schematic) and the box of the design in view.
+  QString viewText() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -31,6 +33,7 @@ class PadsWindow final : public QWidget {
  private:
   void scheduleRefresh();
   void fillRows(const DesignModel& model);
+  void showView(const DesignModel& model);
   void takeSelectionFromTable();
 
   std::shared_ptr<ProgramCore> core_;
@@ -38,6 +41,7 @@ class PadsWindow final : public QWidget {
   bool refreshPending_ = false;
   bool filling_ = false;
   QLabel* title_ = nullptr;
+  QLabel* view_ = nullptr;
   QTableWidget* table_ = nullptr;
   QLabel* status_ = nullptr;
 };

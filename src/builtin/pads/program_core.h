@@ -4,6 +4,7 @@
 #include "builtin/pads/design_model.h"
 #include "builtin/pads/pads_program.h"
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace partwright::builtin::pads {
 
@@ -37,6 +39,12 @@ class ProgramCore {
 
   bool visible = false;
   QString statusBarText;
+  // The macro files run so far, each as its bytes when RunMacro read it, with the name given.
+  struct RanMacro {
+    QString file;
+    QByteArray bytes;
+  };
+  std::vector<RanMacro> ranMacros;
   // The program's own folder (DefaultFilePath); removed when the program object goes.
   QString folder() const { return folder_.path(); }
 
