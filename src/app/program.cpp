@@ -10,6 +10,7 @@
 #include "compare/modify_command.h"
 #include "compare/protel_netlist_tools.h"
 #include "padstools/decal_window.h"
+#include "padstools/label_visibility_window.h"
 #include "padstools/layout_visibility_window.h"
 #include "padstools/renumber_window.h"
 #include "ui/show_in_front.h"
@@ -75,6 +76,9 @@ void Program::registerWindows() {
   const auto showBrowser = [this] { ui::showInFront(windows_.window(kDecalWindow)); };
   windows_.add(padstools::可视工具条::windowName(), [this, showBrowser] {
     return std::make_unique<padstools::可视工具条>(panelServices(showBrowser));
+  });
+  windows_.add(padstools::Part_Text_Visibility::windowName(), [this, showBrowser] {
+    return std::make_unique<padstools::Part_Text_Visibility>(panelServices(showBrowser));
   });
 }
 

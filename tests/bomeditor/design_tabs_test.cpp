@@ -79,6 +79,37 @@ TEST_F(DesignTabsTest, LineClickSplitsTheDesignatorsAsTheyStand) {
   EXPECT_TRUE(view_.Text4->text().isEmpty());
 }
 
+TEST_F(DesignTabsTest, ImportReadsTheFirstSheetAndExportWritesFromRowTwo) {
+  auto bom = workbookWith({{"No", "Value", "Decal", "QTY", "Name"},
+                           {"Resister", "", "", "2", ""},
+                           {"1", "10K", "R0603", "2", "R1,R2"},
+                           {"Total:", "", "", "2", ""}});
+  importBomLines(view_);
+  ASSERT_EQ(view_.ListView1->count(), 3);
+  EXPECT_EQ(view_.ListView1->row(2), (QStringList{"1", "10K", "R0603", "2", "R1,R2"}));
+  EXPECT_FALSE(view_.state().SpreadsheetApp);
+  exportBomLines(view_);
+  auto exported = sheets()->activeSheet();
+  EXPECT_NE(exported->workbook()->name(), bom->workbook()->name());
+  EXPECT_TRUE(cellText(exported->range("A1")->value()).isEmpty());
+  EXPECT_EQ(cellText(exported->range("E3")->value()), QStringLiteral("R1,R2"));
+  EXPECT_EQ(cellText(exported->range("A4")->value()), QStringLiteral("Total:"));
+  EXPECT_EQ(view_.ListView1->selectedIndex(), 3);
+}
+
+TEST_F(DesignTabsTest, CentreShowsThreeDecimalsAndMovesTheView) {
+  auto& layout = startPads(automation::PadsProgram::Layout, QStringLiteral("pads/small.pcb"));
+  bomLine(QStringLiteral("R2"));
+  layout.callLog().clear();
+  showPartCentre(view_);
+  EXPECT_EQ(view_.Label7->text(), QStringLiteral("R2  3010.000  505.000"));
+  EXPECT_EQ(layout.callLog().callNames(),
+            (QStringList{"SelectObjects", "ModelessCmd", "SetExtentsToSelection", "Refresh",
+                         "ModelessCmd"}));
+  EXPECT_EQ(layout.callLog().records().back().args[0].toString(),
+            QStringLiteral("s 3010.000 505.000"));
+}
+
 TEST_F(DesignTabsTest, PickOfLogicHidesTheCentreButtonAcrossTabChanges) {
   view_.SSTab1->setCurrentIndex(0);
   view_.Combo2->setCurrentIndex(1);
