@@ -13,9 +13,11 @@
 #include "padstools/label_visibility_window.h"
 #include "padstools/layout_visibility_window.h"
 #include "padstools/renumber_window.h"
+#include "padstools/router_panel_window.h"
 #include "ui/show_in_front.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -79,6 +81,12 @@ void Program::registerWindows() {
   });
   windows_.add(padstools::Part_Text_Visibility::windowName(), [this, showBrowser] {
     return std::make_unique<padstools::Part_Text_Visibility>(panelServices(showBrowser));
+  });
+  windows_.add(padstools::Router::windowName(), [this, showBrowser] {
+    return std::make_unique<padstools::Router>(panelServices(showBrowser), [this] {
+      const auto* browser = windows_.ifCreated<padstools::Decal>(kDecalWindow);
+      return browser ? browser->Text2->text() : QString();
+    });
   });
 }
 
