@@ -10,10 +10,14 @@
 #include "compare/modify_command.h"
 #include "compare/protel_netlist_tools.h"
 #include "padstools/decal_window.h"
+#include "padstools/label_visibility_window.h"
+#include "padstools/layout_visibility_window.h"
 #include "padstools/renumber_window.h"
+#include "padstools/router_panel_window.h"
 #include "ui/show_in_front.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -69,6 +73,20 @@ void Program::registerWindows() {
   windows_.add(padstools::Logic元件重新编号::windowName(), [this] {
     return std::make_unique<padstools::Logic元件重新编号>(
         panelServices([this] { ui::showInFront(*tool_); }));
+  });
+  // The browser opens these and hides; each shows the browser again when it closes.
+  const auto showBrowser = [this] { ui::showInFront(windows_.window(kDecalWindow)); };
+  windows_.add(padstools::可视工具条::windowName(), [this, showBrowser] {
+    return std::make_unique<padstools::可视工具条>(panelServices(showBrowser));
+  });
+  windows_.add(padstools::Part_Text_Visibility::windowName(), [this, showBrowser] {
+    return std::make_unique<padstools::Part_Text_Visibility>(panelServices(showBrowser));
+  });
+  windows_.add(padstools::Router::windowName(), [this, showBrowser] {
+    return std::make_unique<padstools::Router>(panelServices(showBrowser), [this] {
+      const auto* browser = windows_.ifCreated<padstools::Decal>(kDecalWindow);
+      return browser ? browser->Text2->text() : QString();
+    });
   });
 }
 

@@ -1,8 +1,8 @@
 #include "app/settings_window.h"
 
-#include "app/place_in_twips.h"
 #include "common/twips.h"
 #include "ui/command_runner.h"
+#include "ui/place_in_twips.h"
 #include "ui/plain_combo_box.h"
 #include "ui/prompts.h"
 #include "ui/show_in_front.h"
@@ -18,6 +18,9 @@
 #include <algorithm>
 
 namespace partwright::app {
+
+using ui::placeInTwips;
+using ui::TwipRect;
 
 namespace {
 

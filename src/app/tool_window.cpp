@@ -1,7 +1,7 @@
 #include "app/tool_window.h"
 
-#include "app/place_in_twips.h"
 #include "common/twips.h"
+#include "ui/place_in_twips.h"
 #include "ui/plain_combo_box.h"
 #include "ui/show_in_front.h"
 #include "ui/window_placement.h"
@@ -23,6 +23,9 @@
 #include <algorithm>
 
 namespace partwright::app {
+
+using ui::placeInTwips;
+using ui::TwipRect;
 
 namespace {
 

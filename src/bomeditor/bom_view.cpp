@@ -1,8 +1,10 @@
 #include "bomeditor/bom_view.h"
 
 #include "bomeditor/auto_match.h"
+#include "bomeditor/bom_view_tab.h"
 #include "bomeditor/edit_strip.h"
 #include "bomeditor/frame_layout.h"
+#include "bomeditor/logic_layout_tab.h"
 #include "bomeditor/parts_db_connect.h"
 #include "bomeditor/parts_db_rebuild.h"
 #include "bomeditor/report_list_view.h"
@@ -141,7 +143,7 @@ void BOM_View::buildStandardBomTab() {
   const QStringList headers = handover::standardBomHeaders();
   ListView2 = named(new ReportListView(SSTab1, headers, kGridWidths), "ListView2");
   ListView2->setFont(listFont(9));
-  ListView2->headerItem()->setTextAlignment(9, Qt::AlignCenter);
+  ListView2->setColumnAlignment(10, Qt::AlignCenter);
   setPlace(ListView2, {30, 690, 10245, 4500});
   tabOf_[ListView2] = kStandardTab;
 
@@ -229,12 +231,13 @@ void BOM_View::buildBomViewTab() {
                          {1000, 2000, 2500, 500, 3000}),
       "ListView1");
   ListView1->setFont(listFont(9));
-  ListView1->headerItem()->setTextAlignment(3, Qt::AlignCenter);
+  ListView1->setColumnAlignment(4, Qt::AlignCenter);
   setPlace(ListView1, {0, 690, 9345, 6015});
   tabOf_[ListView1] = kBomViewTab;
   Text4 = named(new QLineEdit(SSTab1), "Text4");
   setPlace(Text4, {9360, 700, 885, 295});
   tabOf_[Text4] = kBomViewTab;
+  Text4->installEventFilter(this);
   List3 = named(new QListWidget(SSTab1), "List3");
   setPlace(List3, {9360, 1050, 885, 5640});
   tabOf_[List3] = kBomViewTab;
@@ -264,6 +267,7 @@ void BOM_View::buildLogicLayoutTab() {
   setPlace(ListView6, {5130, 660, 5145, 6015});
   Text9 = named(new QLineEdit(SSTab1), "Text9");
   setPlace(Text9, {8700, 1010, 1275, 270});
+  Text9->installEventFilter(this);
   Command18 = named(new QPushButton(QStringLiteral("M"), SSTab1), "Command18");
   setPlace(Command18, {8400, 1010, 285, 260});
   for (QWidget* w : std::initializer_list<QWidget*>{Command16, Label1, Text8, Check1, ListView5,
@@ -299,6 +303,38 @@ void BOM_View::wire() {
           [this] { run([this] { RowMatch(*this); }); });
   connect(ListView3, &QAbstractItemView::doubleClicked, this,
           [this] { run([this] { chooseCandidate(*this); }); });
+  wireDesignTabs();
+}
+
+void BOM_View::wireDesignTabs() {
+  const auto bind = [this](QPushButton* b, void (*command)(BOM_View&)) {
+    connect(b, &QPushButton::clicked, this,
+            [this, command] { run([this, command] { command(*this); }); });
+  };
+  bind(Command1, importBomLines);
+  bind(Command2, exportBomLines);
+  bind(Command10, showPartCentre);
+  bind(Command16, LoadCompareLists);
+  bind(Command18, MarkFootprint);
+  connect(ListView1, &QAbstractItemView::clicked, this,
+          [this] { run([this] { bomLineClick(*this); }); });
+  connect(List3, &QAbstractItemView::clicked, this,
+          [this] { run([this] { designatorClick(*this); }); });
+  connect(Combo2, &QComboBox::activated, this, [this] { run([this] { toolPick(*this); }); });
+  connect(ListView5, &QAbstractItemView::clicked, this,
+          [this] { run([this] { SelectCompareRow(*this, CompareSide::Left); }); });
+  connect(ListView6, &QAbstractItemView::clicked, this,
+          [this] { run([this] { SelectCompareRow(*this, CompareSide::Right); }); });
+}
+
+void BOM_View::setShownOnTab(QWidget* control, bool shown) {
+  if (shown) {
+    hiddenOnTab_.erase(control);
+  } else {
+    hiddenOnTab_.insert(control);
+  }
+  const auto tab = tabOf_.find(control);
+  control->setVisible(shown && tab != tabOf_.end() && tab->second == SSTab1->currentIndex());
 }
 
 void BOM_View::showWindow() {
@@ -343,7 +379,7 @@ void BOM_View::SST() { applyExpandedLayout(*this); }
 void BOM_View::showCurrentTabControls() {
   const int current = SSTab1->currentIndex();
   for (const auto& [control, tab] : tabOf_) {
-    const_cast<QWidget*>(control)->setVisible(tab == current);
+    const_cast<QWidget*>(control)->setVisible(tab == current && !hiddenOnTab_.count(control));
   }
 }
 
@@ -386,6 +422,10 @@ bool BOM_View::eventFilter(QObject* watched, QEvent* event) {
 
 bool BOM_View::boxKeyPress(QLineEdit* box, int key) {
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if ((box == Text4 || box == Text9) && enter) {
+    run([this, box] { box == Text4 ? writeLineValue(*this) : writeCompareValue(*this); });
+    return true;
+  }
   if (box == Text2 || box == Text3 || box == Text5) {
     if (enter) {
       run([this] { PartsDbSearch(*this, ClearButtonPlace::Home); });

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 
 class QCheckBox;
 class QComboBox;
@@ -54,6 +55,9 @@ class BOM_View final : public QWidget {
   void setWindowSizeTwips(int width, int height);
   int windowWidthTwips() const { return windowWidth_; }
   int windowHeightTwips() const { return windowHeight_; }
+
+  // Hides a control of a tab from a command (or shows it again); a tab change keeps that.
+  void setShownOnTab(QWidget* control, bool shown);
 
   static void setBackground(QLineEdit* box, const QColor& colour);
   static QColor background(const QLineEdit* box);
@@ -121,6 +125,7 @@ class BOM_View final : public QWidget {
   void buildBomViewTab();
   void buildLogicLayoutTab();
   void wire();
+  void wireDesignTabs();
   void load();
   void showCurrentTabControls();
   void run(const std::function<void()>& command);
@@ -133,6 +138,7 @@ class BOM_View final : public QWidget {
   BomViewState state_;
   std::unordered_map<const QWidget*, TwipsRect> places_;
   std::unordered_map<const QWidget*, int> tabOf_;
+  std::unordered_set<const QWidget*> hiddenOnTab_;
   int windowWidth_ = 11775;
   int windowHeight_ = 6990;
   bool loaded_ = false;

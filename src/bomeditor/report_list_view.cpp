@@ -8,7 +8,9 @@ namespace partwright::bomeditor {
 
 ReportListView::ReportListView(QWidget* parent, const QStringList& headers,
                                const std::vector<int>& widths)
-    : QTreeWidget(parent), widths_(widths) {
+    : QTreeWidget(parent),
+      widths_(widths),
+      alignments_(widths.size(), Qt::AlignLeft | Qt::AlignVCenter) {
   setColumnCount(static_cast<int>(widths.size()));
   setHeaderLabels(headers);
   setRootIsDecorated(false);
@@ -46,7 +48,10 @@ QStringList ReportListView::row(int index) const {
 
 int ReportListView::add(const QStringList& texts) {
   auto* item = new QTreeWidgetItem(this);
-  for (int c = 0; c < texts.size() && c < columnCount(); ++c) item->setText(c, texts[c]);
+  for (int c = 0; c < columnCount(); ++c) {
+    if (c < texts.size()) item->setText(c, texts[c]);
+    item->setTextAlignment(c, alignments_[static_cast<std::size_t>(c)]);
+  }
   return count();
 }
 
@@ -67,6 +72,12 @@ void ReportListView::select(int index) {
   setCurrentItem(item);
   item->setSelected(true);
   scrollToItem(item);
+}
+
+void ReportListView::setColumnAlignment(int column, Qt::Alignment alignment) {
+  alignments_[static_cast<std::size_t>(column - 1)] = alignment;
+  headerItem()->setTextAlignment(column - 1, alignment);
+  for (int i = 0; i < count(); ++i) topLevelItem(i)->setTextAlignment(column - 1, alignment);
 }
 
 void ReportListView::setColumnWidthTwips(int column, int twips) {

@@ -29,6 +29,9 @@ class ReportListView final : public QTreeWidget {
   // Makes item INDEX the selected and current one; an index outside the list changes nothing.
   void select(int index);
 
+  // Column COLUMN's texts, header and items, aligned so (items added later too).
+  void setColumnAlignment(int column, Qt::Alignment alignment);
+
   int columnWidthTwips(int column) const { return widths_[static_cast<std::size_t>(column - 1)]; }
   void setColumnWidthTwips(int column, int twips);
   // The sum of the widths of the columns before COLUMN.
@@ -39,6 +42,7 @@ class ReportListView final : public QTreeWidget {
 
  private:
   std::vector<int> widths_;
+  std::vector<Qt::Alignment> alignments_;
   bool settingWidth_ = false;
 };
 

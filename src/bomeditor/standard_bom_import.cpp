@@ -4,10 +4,10 @@
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/sheets.h"
 #include "automation/spreadsheet/worksheet.h"
-#include "bomeditor/alerts_off.h"
 #include "bomeditor/bom_view.h"
 #include "bomeditor/report_list_view.h"
 #include "bomeditor/sheet_access.h"
+#include "command/alerts_off.h"
 #include "command/skip_failed_step.h"
 #include "command/spreadsheet_attachment.h"
 #include "common/cell_text.h"
@@ -23,7 +23,7 @@ namespace {
 
 // Deletes the workbook's first sheet "Special BOM" once the user agrees; false on No.
 bool dropSpecialBom(BOM_View& view, const std::shared_ptr<sheets::Application>& app) {
-  AlertsOff alerts(app);
+  const command::AlertsOff alerts(app);
   const std::shared_ptr<sheets::Sheets> all = app->sheets();
   const int count = all->count();
   for (int i = 1; i <= count; ++i) {

@@ -7,9 +7,9 @@
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/sheets.h"
 #include "automation/spreadsheet/worksheet.h"
-#include "bomeditor/alerts_off.h"
 #include "bomeditor/bom_view.h"
 #include "bomeditor/sheet_access.h"
+#include "command/alerts_off.h"
 #include "command/skip_failed_step.h"
 #include "command/spreadsheet_attachment.h"
 #include "common/cell_text.h"
@@ -155,7 +155,7 @@ void buildSpecialBom(BOM_View& view) {
         {.text = QStringLiteral("参数设置错误!        "), .icon = ui::Icon::Information});
     return;
   }
-  AlertsOff alerts(app);
+  const command::AlertsOff alerts(app);
   skipFailedStep([&] { deleteSpecialBoms(*app); });
   std::shared_ptr<sheets::Worksheet> first;
   skipFailedStep([&] {

@@ -6,10 +6,10 @@
 #include "automation/spreadsheet/workbook.h"
 #include "automation/spreadsheet/workbooks.h"
 #include "automation/spreadsheet/worksheet.h"
+#include "command/alerts_off.h"
 #include "command/skip_failed_step.h"
 #include "command/spreadsheet_attachment.h"
 #include "common/short_whole_number.h"
-#include "convert/alerts_off.h"
 #include "handover/special_bom_layout.h"
 #include "handover/special_bom_sheet.h"
 
@@ -127,7 +127,7 @@ void FormatBOM(command::CommandContext& ctx, handover::ToolState& tool) {
   const std::optional<int> columns = askColumns(ctx, tool);
   if (!columns) return;
 
-  const AlertsOff alertsOff(app);
+  const command::AlertsOff alertsOff(app);
   const std::shared_ptr<sheets::Sheets> all = app->activeWorkbook()->sheets();
   const std::shared_ptr<sheets::Worksheet> input = inputSheet(*all);
   if (!input || blank(*input)) {

@@ -4,8 +4,10 @@
 #include "automation/pads/pads.h"
 #include "automation/pads_program.h"
 #include "command/command_context.h"
+#include "command/skip_failed_step.h"
 
 #include <memory>
+#include <utility>
 
 namespace partwright::padstools {
 
@@ -19,12 +21,7 @@ std::shared_ptr<ap::Application> attachRunning(command::CommandContext& ctx,
 // One step of a command that goes on past a failing call: false when the step failed.
 template <typename Step>
 bool step(Step&& body) {
-  try {
-    body();
-    return true;
-  } catch (const automation::AutomationError&) {
-    return false;
-  }
+  return command::skipFailedStep(std::forward<Step>(body));
 }
 
 // The object itself, held; error 91 when it is Nothing. The built-in programs and automation

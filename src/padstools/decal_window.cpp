@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,17 @@ W* placed(W* widget, const char* name, const Place& p) {
   widget->setGeometry(twipsToWholePixels(p.left), twipsToWholePixels(p.top),
                       twipsToWholePixels(p.width), twipsToWholePixels(p.height));
   return widget;
+}
+
+// The layout was drawn for narrower fonts than most systems have: a caption that does not fit its
+// box is drawn a little smaller, so that it shows whole and overlaps no neighbour.
+void fitCaption(QLabel* label) {
+  QFont font = label->font();
+  while (font.pointSizeF() > 6 &&
+         QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  label->setFont(font);
 }
 
 QComboBox* makeCombo(QWidget* parent, const char* name, const Place& p) {
@@ -108,6 +120,9 @@ void Decal::build() {
   Command7 =
       placed(new QPushButton(QStringLiteral("Display"), this), "Command7", {4265, 8100, 800, 300});
   Command7->setEnabled(false);
+  for (QLabel* label : {Label6, Label2, Label7, Label1, Label4, Label8, Label9, Label11}) {
+    fitCaption(label);
+  }
 }
 
 void Decal::run(void (*command)(Decal&)) {

@@ -21,10 +21,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-void placeInTwips(QWidget& control, const TwipPlace& place) {
-  control.setGeometry(twipsToWholePixels(place.left), twipsToWholePixels(place.top),
-                      twipsToWholePixels(place.width), twipsToWholePixels(place.height));
-}
+void placeInTwips(QWidget& control, const TwipPlace& place) { ui::placeInTwips(&control, place); }
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/place_in_twips.h"
+
 #include <QLabel>
 #include <QString>
 
@@ -14,12 +16,7 @@ class QWidget;
 namespace partwright::padstools {
 
 // A control's place in its window: left, top, width and height in twips.
-struct TwipPlace {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
+using TwipPlace = ui::TwipRect;
 
 // A label that serves as a button: a click (press and release of the left button on it) runs
 // the callback.

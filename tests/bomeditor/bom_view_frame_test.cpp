@@ -1,5 +1,6 @@
 #include "bom_view_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +54,25 @@ TEST_F(FrameTest, DefaultWidthsKeepTheRemarkAndLeaveText6Behind) {
   EXPECT_EQ(view_.ListView2->columnWidthTwips(2), 1250);
   EXPECT_EQ(view_.place(view_.Text3).left, 2095);
   EXPECT_EQ(view_.place(view_.Text6).left, text6Left);
+}
+
+TEST_F(FrameTest, ClearButtonFollowsTheFocusedBoxAndClearsOnlyIt) {
+  view_.Text3->setText("a");
+  view_.Text5->setText("b");
+  view_.activateWindow();
+  QApplication::setActiveWindow(&view_);
+  view_.Text5->setFocus();
+  const TwipsRect box = view_.place(view_.Text5);
+  EXPECT_EQ(view_.place(view_.Command11).left, box.left + box.width - 370);
+  EXPECT_EQ(view_.place(view_.Command11).top, 5220);
+  click(view_.Command11);
+  EXPECT_EQ(view_.Text5->text(), "");
+  EXPECT_EQ(view_.Text3->text(), "a");
+  // At its home place "C" clears nothing.
+  emit view_.ListView2->clicked(QModelIndex());
+  EXPECT_EQ(view_.place(view_.Command11), (TwipsRect{11340, 360, 375, 300}));
+  click(view_.Command11);
+  EXPECT_EQ(view_.Text3->text(), "a");
 }
 
 }  // namespace

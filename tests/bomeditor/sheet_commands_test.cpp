@@ -11,20 +11,21 @@ namespace partwright::bomeditor {
 namespace {
 
 const QStringList kHeader = {"序号", "物料编码", "物料名称", "物料规格", "单位", "用量",
-                             "位号", "单价", "供应商", "报价", "备注"};
+                             "位号", "单价",     "供应商",   "报价",     "备注"};
 
 class SheetToolsTest : public BomViewFixture {
  protected:
   std::shared_ptr<automation::sheets::Worksheet> standardBom() {
-    return workbookWith({kHeader,
-                         {"电阻", "", "", "", "", "3"},
-                         {"1", "R-1", "R0603", "10K", "PCS", "2", "R1,R2", "0.01", "A", "0.02", "x"},
-                         {"2", "R-2", "R0603", "NC", "PCS", "1", "R3", "", "", "", "y"},
-                         {"电容", "", "", "", "", "1"},
-                         {"3", "C-1", "C0603", "NC", "PCS", "1", "C1"},
-                         {"Top Part:", "", "", "", "", ""},
-                         {"4", "U-1", "SOT-23", "LDO", "PCS", "1", "U1,R1", "0.5", "B", "0.5"},
-                         {"Total:", "", "", "", "", "5", "", "", "", "0.52"}});
+    return workbookWith(
+        {kHeader,
+         {"电阻", "", "", "", "", "3"},
+         {"1", "R-1", "R0603", "10K", "PCS", "2", "R1,R2", "0.01", "A", "0.02", "x"},
+         {"2", "R-2", "R0603", "NC", "PCS", "1", "R3", "", "", "", "y"},
+         {"电容", "", "", "", "", "1"},
+         {"3", "C-1", "C0603", "NC", "PCS", "1", "C1"},
+         {"Top Part:", "", "", "", "", ""},
+         {"4", "U-1", "SOT-23", "LDO", "PCS", "1", "U1,R1", "0.5", "B", "0.5"},
+         {"Total:", "", "", "", "", "5", "", "", "", "0.52"}});
   }
 
   void answer(ui::Answer a, QPushButton* button) {
@@ -97,13 +98,14 @@ TEST_F(SheetToolsTest, CheckRefDesListsAndMarksDuplicatesWithoutClearingABom) {
   EXPECT_EQ(cellText(second->cells(1, 11)->value()), "备注");
   auto listing = sheets()->activeSheet();
   EXPECT_EQ(listing->index(), 2);
-  const std::vector<QStringList> expected = {{"序号", "元件位号", "物料编码", "物料名称", "物料规格"},
-                                             {"1", "R1", "R-1", "R0603", "10K"},
-                                             {"2", "R2", "R-1", "R0603", "10K"},
-                                             {"3", "R3", "R-2", "R0603", "NC"},
-                                             {"4", "C1", "C-1", "C0603", "NC"},
-                                             {"5", "U1", "U-1", "SOT-23", "LDO"},
-                                             {"6", "R1", "U-1", "SOT-23", "LDO"}};
+  const std::vector<QStringList> expected = {
+      {"序号", "元件位号", "物料编码", "物料名称", "物料规格"},
+      {"1", "R1", "R-1", "R0603", "10K"},
+      {"2", "R2", "R-1", "R0603", "10K"},
+      {"3", "R3", "R-2", "R0603", "NC"},
+      {"4", "C1", "C-1", "C0603", "NC"},
+      {"5", "U1", "U-1", "SOT-23", "LDO"},
+      {"6", "R1", "U-1", "SOT-23", "LDO"}};
   EXPECT_EQ(rowsOf(*listing, 5), expected);
   EXPECT_EQ(listing->cells(2, 1)->interior()->color(), 255 + 256 * 100 + 65536 * 100);
   EXPECT_EQ(listing->cells(7, 5)->interior()->color(), 255 + 256 * 100 + 65536 * 100);
@@ -172,10 +174,11 @@ TEST_F(SheetToolsTest, DoubleClickOnTheTriggerRebuildsTheDatabaseSheet) {
   EXPECT_EQ(messages().last(), "      Okay!");
   auto app = sheets();
   auto rebuilt = app->workbooks()->open(path)->sheets()->item(1);
-  const std::vector<QStringList> expected = {{"title", "", "", "", "", ""},
-                                             {"序号", "物料编码", "物料名称", "物料规格", "单位", ""},
-                                             {"1", "R-1", "电阻", "10K", "PCS", "keep"},
-                                             {"2", "C-1", "电容", "1uF", "PCS", "keep"}};
+  const std::vector<QStringList> expected = {
+      {"title", "", "", "", "", ""},
+      {"序号", "物料编码", "物料名称", "物料规格", "单位", ""},
+      {"1", "R-1", "电阻", "10K", "PCS", "keep"},
+      {"2", "C-1", "电容", "1uF", "PCS", "keep"}};
   EXPECT_EQ(rowsOf(*rebuilt, 6), expected);
   EXPECT_EQ(cellText(rebuilt->cells(5, 6)->value()), "keep");
   EXPECT_EQ(cellText(rebuilt->cells(5, 1)->value()), "");

@@ -215,5 +215,41 @@ TEST_F(StandardBomTest, PlusAppendsAfterTotalAndMinusRemovesTheEditedLine) {
   EXPECT_EQ(view_.Text2->text(), "LDO");
 }
 
+TEST_F(StandardBomTest, AnAppendedLineTakesTheBoxesOnceThenEmptiesThem) {
+  connect(databaseFile());
+  openBomReport();
+  click(view_.Command5);
+  view_.ListView2->select(4);
+  click(view_.Command13);
+  view_.Text6->setText("5");
+  view_.Text7->setText("r1,r2");
+  view_.Text2->setText("10k");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(view_.Text2, &enter);
+  EXPECT_EQ(view_.ListView2->row(5), (QStringList{"4", "R-0603-1002", "R0603", "10KΩ", "PCS", "5",
+                                                  "R1,R2", "0.01", "风华", "0.05", ""}));
+  EXPECT_EQ(view_.state().GridDirty, 0);
+  EXPECT_EQ(view_.Text6->text(), "");
+  EXPECT_EQ(view_.Text7->text(), "");
+  EXPECT_EQ(view_.place(view_.Command11).left, 11340);
+}
+
+TEST_F(StandardBomTest, SearchWithoutMatchOrDatabaseSaysSo) {
+  openBomReport();
+  click(view_.Command5);
+  view_.ListView2->select(1);
+  emit view_.ListView2->clicked(view_.ListView2->currentIndex());
+  prompts_.queueAnswer(ui::Answer::Ok);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(view_.Text2, &enter);
+  connect(databaseFile());
+  view_.Text2->setText("[1");
+  prompts_.queueAnswer(ui::Answer::Ok);
+  QCoreApplication::sendEvent(view_.Text2, &enter);
+  EXPECT_EQ(messages(),
+            (QStringList{"请先连接数据库再执行此操作!", "  成功连接数据库", "   没有匹配结果!"}));
+  EXPECT_EQ(view_.ListView2->text(1, 2), "");
+}
+
 }  // namespace
 }  // namespace partwright::bomeditor

@@ -104,6 +104,26 @@ TEST_F(BrowserWindow, ValueClickWalksTheDecalsPartsAndKeepsTheWorkingList) {
   EXPECT_EQ(window_.Text4->text(), QString());
 }
 
+TEST_F(BrowserWindow, NothingSelectsThePartsWithoutValueAndAMissingBoardPartIsReported) {
+  const auto board = layout();
+  pick(window_.Combo2, QStringLiteral("Layout"));
+  prompts_.queueInput(QStringLiteral("tp"));
+  window_.Command3->click();
+  click(window_.List2, QStringLiteral("Nothing"));
+  EXPECT_EQ(items(window_.List3), QStringList({"TP1"}));
+  EXPECT_EQ(selected(*board), QStringList({"TP1"}));
+
+  window_.Check1->setChecked(true);
+  window_.List1->addItem(QStringLiteral("R77"));
+  prompts_.queueAnswer(ui::Answer::Ok);
+  click(window_.List1, QStringLiteral("R77"));
+  EXPECT_EQ(messages(), QStringList({"请选择Logic软件"}));
+  EXPECT_EQ(window_.属性->text(), QString());
+  EXPECT_EQ(window_.Text1->text(), QStringLiteral("1"));
+  EXPECT_EQ(window_.Text3->text(), QString());
+  EXPECT_TRUE(selected(*board).isEmpty());
+}
+
 TEST_F(BrowserWindow, TheDecalsPartsAreDroppedWhenTheToolChoiceChanges) {
   layout();
   pick(window_.Combo2, QStringLiteral("Layout"));

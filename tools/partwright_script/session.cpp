@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -397,7 +398,12 @@ void Session::actionStep(const Step& step) {
     if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
       button->click();
     } else {
-      // A clickable label or other control: a press and release of the left button.
+      // A clickable label or other control: a press and release of the left button. A person's
+      // click lands in the window in front, so the window is made the active one first: a text
+      // box then takes the focus as it would on the screen.
+      QApplication::setActiveWindow(control.window());
+      // A sent press is no spontaneous one, so Qt gives no focus for it: the click does.
+      if (control.focusPolicy() & Qt::ClickFocus) control.setFocus(Qt::MouseFocusReason);
       const QPointF centre(control.width() / 2.0, control.height() / 2.0);
       const QPointF global = control.mapToGlobal(centre);
       QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,

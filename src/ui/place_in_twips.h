@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace partwright::app {
+namespace partwright::ui {
 
 // A control's place: left and top relative to its container, all in twips.
 struct TwipRect {
@@ -14,4 +14,4 @@ struct TwipRect {
 
 void placeInTwips(QWidget* widget, const TwipRect& place);
 
-}  // namespace partwright::app
+}  // namespace partwright::ui

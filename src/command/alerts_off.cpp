@@ -1,9 +1,8 @@
-#include "bomeditor/alerts_off.h"
+#include "command/alerts_off.h"
 
-#include "automation/spreadsheet/application.h"
 #include "command/skip_failed_step.h"
 
-namespace partwright::bomeditor {
+namespace partwright::command {
 
 AlertsOff::AlertsOff(std::shared_ptr<automation::sheets::Application> app) : app_(std::move(app)) {
   command::skipFailedStep([&] { app_->setDisplayAlerts(false); });
@@ -13,4 +12,4 @@ AlertsOff::~AlertsOff() {
   command::skipFailedStep([&] { app_->setDisplayAlerts(true); });
 }
 
-}  // namespace partwright::bomeditor
+}  // namespace partwright::command

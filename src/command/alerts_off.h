@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace partwright::convert {
+namespace partwright::command {
 
 // Turns the spreadsheet's alerts off for its lifetime and on again at every way out. A failure
 // to switch them is passed over, as the command's other guarded steps are.
@@ -19,4 +19,4 @@ class AlertsOff final {
   std::shared_ptr<automation::sheets::Application> app_;
 };
 
-}  // namespace partwright::convert
+}  // namespace partwright::command
