@@ -24,6 +24,7 @@ class PadsWindow final : public QWidget {
   void refreshNow();
   QTableWidget* partTable() const { return table_; }
   QString statusText() const;
+  QString boardText() const;
   // The shown sheet (a schematic) and the box of the design in view.
   QString viewText() const;
 
@@ -43,6 +44,7 @@ class PadsWindow final : public QWidget {
   QLabel* title_ = nullptr;
   QLabel* view_ = nullptr;
   QTableWidget* table_ = nullptr;
+  QLabel* board_ = nullptr;  // layers, object types, unit and routing of a board
   QLabel* status_ = nullptr;
 };
 

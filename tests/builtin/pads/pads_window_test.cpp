@@ -44,6 +44,26 @@ TEST(PadsWindow, ListsThePartsAndTakesAPersonsSelection) {
   EXPECT_FALSE(program.app->visible());
 }
 
+TEST(PadsWindow, ShowsLabelsLayersObjectTypesAndRoutingAsCallsChangeThem) {
+  const auto program = startWith(automation::PadsProgram::Router, QStringLiteral("small.pcb"));
+  program.app->setVisible(true);
+  PadsWindow* window = program.builtin().window();
+  ASSERT_NE(window, nullptr);
+  const auto doc = program.document();
+  doc->components()->item(QStringLiteral("R1"))->labels()->item(2)->setDisplay(1);
+  doc->layers()->item(QStringLiteral("Top"))->setVisible(false);
+  doc->setVisibility(1, 0);
+  doc->router()->setRun(true);
+  window->refreshNow();
+  EXPECT_EQ(window->partTable()->item(0, 5)->text(),
+            QStringLiteral("Ref.Des. shown (0, 0) 0°; Value shown (0, 0) 0°"));
+  const QString board = window->boardText();
+  for (const char* line : {"Layers shown: Bottom", "Layers hidden: Top, Silkscreen Top",
+                           "Objects hidden: Via", "Unit: Mil", "Routing: running"}) {
+    EXPECT_TRUE(board.contains(QString::fromLatin1(line))) << board.toStdString();
+  }
+}
+
 // With no window manager (a bare X server) there is no title bar: the window names the program.
 // A person closing it hides the program, which keeps running.
 TEST(PadsWindow, NamesTheProgramAndClosingHidesIt) {

@@ -86,6 +86,40 @@ TEST_F(IoSheetsWindow, ShowsWorkbooksAsTabsOfSheetsWithTheirFormats) {
   EXPECT_EQ(view->horizontalHeader()->sectionSize(2), SheetTableModel::columnPixels(8.43));
 }
 
+// A person types into a cell as into a spreadsheet's: the entry is typed like any entered text
+// (a plain number becomes a number unless the cell is formatted "@"), the editor starts from the
+// stored value rather than its display, an empty entry empties the cell, and the workbook then
+// counts as changed, so closing it asks to save.
+TEST_F(IoSheetsWindow, TypingIntoACellEntersItAsTheSpreadsheetWould) {
+  app->setVisible(true);
+  auto sheet = addStyledWorkbook();
+  sheet->range(QStringLiteral("E1:E9"))->setNumberFormat(QStringLiteral("@"));
+  app->activeWorkbook()->setSaved(true);
+  window.refresh();
+  QAbstractItemModel* model = window.sheetView(0, 0)->model();
+
+  EXPECT_TRUE(model->flags(model->index(4, 1)) & Qt::ItemIsEditable);
+  EXPECT_EQ(model->data(model->index(0, 3), Qt::EditRole), QStringLiteral("2.5"));
+  const struct {
+    const char* cell;
+    int row, column;
+    QString typed;
+    Value stored;
+  } cases[] = {
+      {"F2", 1, 5, QStringLiteral("0805"), Value(805.0)},
+      {"E2", 1, 4, QStringLiteral("0805"), Value(QStringLiteral("0805"))},
+      {"F3", 2, 5, QStringLiteral("330R"), Value(QStringLiteral("330R"))},
+      {"D1", 0, 3, QString(), Value()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_TRUE(model->setData(model->index(c.row, c.column), c.typed, Qt::EditRole));
+    EXPECT_EQ(sheet->range(QString::fromLatin1(c.cell))->value(), c.stored);
+  }
+  EXPECT_EQ(model->data(model->index(1, 5), Qt::DisplayRole), QStringLiteral("805"));
+  EXPECT_FALSE(app->activeWorkbook()->saved());
+}
+
 // The sheet drawn as a spreadsheet shows it: borders the program set stand out from the
 // gridlines, and a column fitted to bold headers shows them whole.
 TEST_F(IoSheetsWindow, DrawsBordersOverGridlinesAndFitsBoldHeaders) {

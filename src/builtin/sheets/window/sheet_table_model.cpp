@@ -5,6 +5,9 @@
 #include "builtin/sheets/engine/sheet_model.h"
 #include "builtin/sheets/engine/workbook_model.h"
 #include "builtin/sheets/files/cell_reference.h"
+#include "common/fraction_number.h"
+#include "common/number_to_text.h"
+#include "common/typed_entry.h"
 
 #include <QColor>
 #include <QFont>
@@ -70,6 +73,14 @@ std::pair<int, int> sheetReach(const SheetModel& sheet) {
   return {rows, columns};
 }
 
+// What the cell editor starts from: the stored value itself, not its formatted display.
+QString editText(const Value& value) {
+  if (value.isText()) return value.text();
+  if (value.isNumber()) return numberToText(value.number());
+  if (value.isBool()) return value.boolean() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+  return {};
+}
+
 }  // namespace
 
 SheetTableModel::SheetTableModel(std::shared_ptr<SheetModel> sheet, QObject* parent)
@@ -99,6 +110,8 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
       if (value.isEmpty()) return {};
       return displayText(value, format.numberFormat);
     }
+    case Qt::EditRole:
+      return editText(sheet_->value(row, column));
     case Qt::FontRole: {
       QFont font(format.fontName);
       font.setPointSizeF(format.fontSize > 0 ? format.fontSize : 11);
@@ -116,6 +129,22 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     default:
       return {};
   }
+}
+
+Qt::ItemFlags SheetTableModel::flags(const QModelIndex& index) const {
+  return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+bool SheetTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  const int row = index.row() + 1;
+  const int column = index.column() + 1;
+  const CellFormat& format = sheet_->format(row, column);
+  sheet_->setValue(
+      row, column,
+      typedEntry(Value(value.toString()), format.isText(), isFractionFormat(format.numberFormat)));
+  refresh();
+  return true;
 }
 
 QVariant SheetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
