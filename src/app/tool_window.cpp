@@ -220,7 +220,10 @@ bool Tool::mayComeToFront() {
 }
 
 DockInput Tool::dockInput() const {
-  const QRect outer = frameGeometry();
+  // A window manager may keep more of the window on the screen than it was asked to; the window
+  // system is asked where the window really stands, so the strip a person sees is the strip
+  // that answers the cursor.
+  const QRect outer = frameGeometry().translated(mapToGlobal(QPoint(0, 0)) - geometry().topLeft());
   const QPoint cursor = QCursor::pos();
   const QScreen* screen = QGuiApplication::primaryScreen();
   DockInput in;

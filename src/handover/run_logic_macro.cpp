@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace partwright::handover {
 
 namespace {
@@ -15,6 +17,14 @@ namespace {
 // separators, and the file itself is written at the local form of the path.
 QString localPath(const QString& folder, const QString& name) {
   return QDir(folder).filePath(name);
+}
+
+// A line break inside a line would end the macro line early and run the rest as a line of its
+// own, so such a line is never handed to PADS.
+bool holdsLineBreak(const QStringList& lines) {
+  return std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+    return line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'));
+  });
 }
 
 }  // namespace
@@ -44,6 +54,10 @@ void runLogicMacro(automation::pads::Application& app, ui::Prompts& prompts,
                    const QStringList& lines) {
   try {
     LogicMacroFile file(app);
+    if (holdsLineBreak(lines)) {
+      prompts.inform(QStringLiteral("宏命令不能含有换行符"));
+      return;
+    }
     if (!file.write(lines)) {
       prompts.inform(QStringLiteral("无法写入宏文件 ") + file.path());
       return;

@@ -38,7 +38,8 @@ class LogicMacroFile {
 };
 
 // Runs macro lines in PADS Logic through temp.mcr. A program that does not answer runs nothing and
-// writes no file; a file that cannot be written is reported in a message and runs nothing.
+// writes no file; a file that cannot be written, or a line holding a CR or LF, is reported in a
+// message and runs nothing. Once the folder is known, temp.mcr is deleted on every way out.
 void runLogicMacro(automation::pads::Application& app, ui::Prompts& prompts,
                    const QStringList& lines);
 

@@ -1,6 +1,6 @@
 #include "automation/desktop.h"
-#include "handover/layout_zoom.h"
 #include "handover/part_line.h"
+#include "padstools/browser_board_view.h"
 #include "padstools/browser_commands.h"
 #include "padstools/browser_pads.h"
 #include "padstools/browser_rules.h"
@@ -119,20 +119,7 @@ void decalClickOnBoard(Decal& w, const QString& decal) {
   step([&] { selected = selectedComponents(ap::requireObject(doc)); });
   int count = -1;
   step([&] { count = ap::requireObject(selected).count(); });
-  const bool onlyOne = count == 1 && w.Combo1->currentText() == QStringLiteral("Only");
-  if (onlyOne) {
-    step([&] {
-      const int layer = asComponent(selected->item(1))->layer();
-      app->modelessCmd(QStringLiteral("z ") + QString::number(layer));
-    });
-  } else {
-    step([&] { app->modelessCmd(QStringLiteral("z *")); });
-  }
-  if (doc) {
-    handover::layoutZoom(
-        *doc, onlyOne ? handover::LayoutZoomSteps::FitAndScale : handover::LayoutZoomSteps::FitOnly,
-        w.Text2->text());
-  }
+  showSelectionOnBoard(w, app, doc.get(), selected, count);
   w.DecalParts = selected;
   if (!selected) return;
   PartLister lister(w);

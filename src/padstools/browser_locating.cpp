@@ -1,6 +1,6 @@
-#include "handover/layout_zoom.h"
 #include "handover/locate_part.h"
 #include "handover/part_line.h"
+#include "padstools/browser_board_view.h"
 #include "padstools/browser_commands.h"
 #include "padstools/browser_pads.h"
 #include "padstools/browser_rules.h"
@@ -56,18 +56,7 @@ void showMatchedParts(Decal& w, const std::shared_ptr<ap::Application>& app,
   int count = -1;
   step([&] { count = ap::requireObject(selected).count(); });
   if (program == automation::PadsProgram::Layout) {
-    const bool onlyOne = count == 1 && w.Combo1->currentText() == QStringLiteral("Only");
-    if (onlyOne) {
-      step([&] {
-        const int layer = asComponent(selected->item(1))->layer();
-        app->modelessCmd(QStringLiteral("z ") + QString::number(layer));
-      });
-    } else {
-      step([&] { app->modelessCmd(QStringLiteral("z *")); });
-    }
-    handover::layoutZoom(
-        doc, onlyOne ? handover::LayoutZoomSteps::FitAndScale : handover::LayoutZoomSteps::FitOnly,
-        w.Text2->text());
+    showSelectionOnBoard(w, app, &doc, selected, count);
     return;
   }
   if (count == 1) {

@@ -13,16 +13,14 @@
 #include "automation/spreadsheet/interior.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
-#include "command/pads_attachment.h"
 #include "command/skip_failed_step.h"
-#include "command/spreadsheet_attachment.h"
 #include "common/clock.h"
 #include "common/date_time_format.h"
 #include "common/program_paths.h"
 #include "common/write_text_file_atomically.h"
 #include "handover/raw_part_list.h"
+#include "readers/design_for_create.h"
 #include "readers/layout_rows.h"
-#include "readers/open_design.h"
 #include "readers/placement_report.h"
 #include "readers/prefix_digit_question.h"
 #include "readers/raw_part_list_sheet.h"
@@ -145,25 +143,10 @@ void writeAndShow(command::CommandContext& ctx, const QString& name, const QStri
 }  // namespace
 
 void Layout(command::CommandContext& ctx, handover::ToolState& tool) {
-  tool.spreadsheetApp = command::attachSpreadsheet(ctx, command::AttachMode::CreateIfMissing);
-  if (!tool.spreadsheetApp) {
-    tool.skipConversion();
-    return;
-  }
-  const command::PadsAttachment pads =
-      command::attachPadsForCreate(ctx, automation::PadsProgram::Layout);
-  if (pads.askedForDesign) tool.openedDesignPath = pads.designPath;
-  if (pads.cancelled) {
-    tool.skipConversion();
-    return;
-  }
-  const OpenDesign design = openDesignOf(pads.app);
-  tool.partCount = design.componentCount;
-  if (design.componentCount == 0) {
-    ctx.prompts.inform(QStringLiteral("No Components Export!!!"));
-    tool.skipConversion();
-    return;
-  }
+  const std::optional<OpenDesign> found =
+      designForCreate(ctx, tool, automation::PadsProgram::Layout);
+  if (!found) return;
+  const OpenDesign& design = *found;
   const CoordinateChoice choice = askCoordinateQuestions(ctx, tool);
   askPrefixDigitCount(ctx, tool);
 

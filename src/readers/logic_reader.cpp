@@ -10,10 +10,8 @@
 #include "automation/spreadsheet/interior.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/worksheet.h"
-#include "command/pads_attachment.h"
-#include "command/spreadsheet_attachment.h"
 #include "handover/raw_part_list.h"
-#include "readers/open_design.h"
+#include "readers/design_for_create.h"
 #include "readers/prefix_digit_question.h"
 #include "readers/raw_part_list_sheet.h"
 #include "readers/unguarded_steps.h"
@@ -86,25 +84,10 @@ void writeRawPartList(handover::ToolState& tool) {
 }  // namespace
 
 void Logic(command::CommandContext& ctx, handover::ToolState& tool) {
-  tool.spreadsheetApp = command::attachSpreadsheet(ctx, command::AttachMode::CreateIfMissing);
-  if (!tool.spreadsheetApp) {
-    tool.skipConversion();
-    return;
-  }
-  const command::PadsAttachment pads =
-      command::attachPadsForCreate(ctx, automation::PadsProgram::Logic);
-  if (pads.askedForDesign) tool.openedDesignPath = pads.designPath;
-  if (pads.cancelled) {
-    tool.skipConversion();
-    return;
-  }
-  const OpenDesign design = openDesignOf(pads.app);
-  tool.partCount = design.componentCount;
-  if (design.componentCount == 0) {
-    ctx.prompts.inform(QStringLiteral("No Components Export!!!"));
-    tool.skipConversion();
-    return;
-  }
+  const std::optional<OpenDesign> found =
+      designForCreate(ctx, tool, automation::PadsProgram::Logic);
+  if (!found) return;
+  const OpenDesign& design = *found;
   askPrefixDigitCount(ctx, tool);
 
   tool.exportAttributeName = ctx.settings.text(Setting::LogicAttribute);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../common/map_settings.h"
+#include "../common/running_spreadsheet_test.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/font.h"
 #include "automation/spreadsheet/interior.h"
@@ -29,15 +29,10 @@ namespace sheets = automation::sheets;
 
 // The built-in spreadsheet running with a workbook in front whose sheet 2 holds a raw part list,
 // as a reader hands it to the conversion.
-class ConversionTest : public ::testing::Test {
+class ConversionTest : public RunningSpreadsheetTest {
  protected:
-  ConversionTest()
-      : desktop_(builtin::BuiltinDesktop::Factories{
-            [this] { return builtin::sheets::startSheetsProgram(prompts_); }, nullptr, nullptr}),
-        app_(builtin::sheets::startSheetsProgram(prompts_)),
-        ctx_{desktop_, prompts_, settings_} {
+  ConversionTest() {
     tool_.source = QStringLiteral("Protel99se");
-    desktop_.setRunningSpreadsheet(app_);
     tool_.spreadsheetApp = app_;
   }
 
@@ -107,12 +102,7 @@ class ConversionTest : public ::testing::Test {
     return table;
   }
 
-  ui::ScriptedPrompts prompts_;
-  MapSettings settings_;
   handover::ToolState tool_;
-  builtin::BuiltinDesktop desktop_;
-  std::shared_ptr<sheets::Application> app_;
-  command::CommandContext ctx_;
   std::shared_ptr<sheets::Worksheet> list_;
 };
 

@@ -1,6 +1,6 @@
 #include "readers/altium_format_bom.h"
 
-#include "../common/map_settings.h"
+#include "../common/running_spreadsheet_test.h"
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/range.h"
 #include "automation/spreadsheet/sheets.h"
@@ -20,16 +20,8 @@ namespace {
 
 namespace sheets = automation::sheets;
 
-class AltiumFormatBom : public ::testing::Test {
+class AltiumFormatBom : public RunningSpreadsheetTest {
  protected:
-  AltiumFormatBom()
-      : desktop_(builtin::BuiltinDesktop::Factories{
-            [this] { return builtin::sheets::startSheetsProgram(prompts_); }, nullptr, nullptr}),
-        app_(builtin::sheets::startSheetsProgram(prompts_)),
-        ctx_{desktop_, prompts_, settings_} {
-    desktop_.setRunningSpreadsheet(app_);
-  }
-
   // An export on the first of SHEETS sheets, designators in E of the given rows.
   std::shared_ptr<sheets::Worksheet> writeExport(int sheets, const std::vector<int>& rows) {
     app_->workbooks()->add();
@@ -49,12 +41,7 @@ class AltiumFormatBom : public ::testing::Test {
     return names;
   }
 
-  ui::ScriptedPrompts prompts_;
-  MapSettings settings_;
   handover::ToolState tool_;
-  builtin::BuiltinDesktop desktop_;
-  std::shared_ptr<sheets::Application> app_;
-  command::CommandContext ctx_;
 };
 
 TEST_F(AltiumFormatBom, TheLastDesignatorFixesTheLengthAndGapsStayInTheList) {
