@@ -17,6 +17,7 @@
 #include "handover/report_sheets.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace partwright::convert {
 
@@ -41,30 +42,26 @@ constexpr MarkColumns kMarks{.valueChanged = change::ValueChanged,
 // The "Change Report" on sheet 3: the converted list in its final order, written as one block.
 // The designator order and the value order are the sheet sorts of the list, done in memory;
 // the scratch column F (after the designator order) and the sort keys end up empty and without
-// format, as after sorting in the sheet and clearing them there.
-void writeChangeReport(sheets::Worksheet& sheet, const ValueTable& table, int lastRow,
+// format, as after sorting in the sheet and clearing them there. The cells are moved out of
+// TABLE, which the run releases right after.
+void writeChangeReport(sheets::Worksheet& sheet, ValueTable& table, int lastRow,
                        bool byDesignator) {
   sheet.columns(QStringLiteral("A:H"))->setNumberFormatLocal(QStringLiteral("@"));
   sheet.columns(QStringLiteral("J"))->setNumberFormatLocal(QStringLiteral("# ?/?"));
 
   const std::vector<std::size_t> order =
       changeReportOrder(changeReportKeys(table, lastRow, kMarks), byDesignator && lastRow >= 2);
-  ValueTable block(std::max({table.rows(), lastRow, 1}), kReportColumns);
+  ValueTable block(std::max(table.rows(), 1), kReportColumns);
   const char* titles[] = {"No.",       "Value",    "PartDecal", "Qty",   "RefDes",
                           "Part Type", "V-Change", "D-Change",  "Sort1", "Sort2"};
   for (int c = 0; c < kReportColumns; ++c) block.at(1, c + 1) = Value(titles[c]);
   for (std::size_t i = 0; i < order.size(); ++i) {
     const int from = static_cast<int>(order[i]) + 2;
-    if (from > table.rows()) continue;
     const int to = static_cast<int>(i) + 2;
     for (int c = 1; c <= 8; ++c) {
       if (c == 6 && byDesignator) continue;
-      block.at(to, c) = table.at(from, c);
+      block.at(to, c) = std::move(table.at(from, c));
     }
-  }
-  // Rows below LastRow (a longer used range) are written but take part in no sort.
-  for (int r = lastRow + 1; r <= table.rows(); ++r) {
-    for (int c = 1; c <= kReportColumns; ++c) block.at(r, c) = table.at(r, c);
   }
   sheet.range(QStringLiteral("A1"))->resize(block.rows(), kReportColumns)->setValue(block);
 
@@ -79,6 +76,25 @@ void writeChangeReport(sheets::Worksheet& sheet, const ValueTable& table, int la
   }
   sheet.range(columnsToRow(QStringLiteral("I1"), QStringLiteral("I"), lastRow))->clear();
   sheet.range(columnsToRow(QStringLiteral("J1"), QStringLiteral("J"), lastRow))->clear();
+}
+
+// The reader's rows, header included, in the columns the "Change Report" is made of ("No." to
+// "Sort2"). A user's workbook may hold more below them (column A, by which the reader counts,
+// ends earlier) or beside them: the conversion takes what the reader took.
+ValueTable readPartRows(sheets::Worksheet& list, int lastRow) {
+  return list.range(QStringLiteral("A1"))
+      ->resize(std::max(lastRow, 1), kReportColumns)
+      ->valueTable();
+}
+
+// The value rule compares with the value and footprint as read, B and C; nothing else is kept.
+ValueTable asReadCopy(const ValueTable& table) {
+  constexpr int kKept = 3;
+  ValueTable copy(table.rows(), kKept);
+  for (int r = 1; r <= table.rows(); ++r) {
+    for (int c = 1; c <= kKept; ++c) copy.at(r, c) = table.at(r, c);
+  }
+  return copy;
 }
 
 void finishBomReport(sheets::Worksheet& report) {
@@ -122,9 +138,9 @@ void 转换(command::CommandContext& ctx, handover::ToolState& tool) {
   list->range(QStringLiteral("I1"))->setValue(Value("Sort1"));
   list->range(QStringLiteral("J1"))->setValue(Value("Sort2"));
 
-  tool.partTable = readPartList(*list);
+  tool.partTable = readPartRows(*list, lastRow);
   ValueTable& table = tool.partTable;
-  const ValueTable asRead = table;
+  const ValueTable asRead = asReadCopy(table);
   normalisePartList(table, asRead,
                     ctx.settings.text(Setting::ConvertPartAttribute) == QStringLiteral("是"),
                     kMarks, true);
@@ -145,9 +161,7 @@ void 转换(command::CommandContext& ctx, handover::ToolState& tool) {
   分类统计(ctx, tool, TextFormattedBlock{lastRow, 5});
   tool.partTable = ValueTable();
 
-  report->setName(handover::bomReportName());
-  list->setName(handover::listReportName());
-  changeReport->setName(handover::changeReportName());
+  handover::nameReportSheets(app);
   finishBomReport(*report);
   formatLongLists(*report);
   if (ctx.settings.text(Setting::KeepPartClass) == QStringLiteral("否")) shuchuII(ctx, tool);

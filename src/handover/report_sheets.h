@@ -23,6 +23,13 @@ inline QString bomReportName() { return QStringLiteral("BOM Report"); }
 inline QString listReportName() { return QStringLiteral("List Report"); }
 inline QString changeReportName() { return QStringLiteral("Change Report"); }
 
+// Names sheets 1 to 3 of the active workbook of APP "BOM Report", "List Report" and
+// "Change Report". A name that a sheet behind them already holds (a report workbook of an earlier
+// run, made the source) stays with that sheet: the new one gets the first free "BOM Report (2)",
+// "BOM Report (3)", ..., as the spreadsheet programs name a copied sheet. What sheets 1 to 3 were
+// called before is given up.
+void nameReportSheets(automation::sheets::Application& app);
+
 // The columns of "BOM Report": number, value, footprint, quantity and the designator list.
 namespace bom_report_column {
 constexpr int Number = 1;

@@ -232,6 +232,68 @@ TEST_F(CreateConversion, WorkbookSourceLeavesTheSheetsBehindTheReportsAlone) {
   EXPECT_EQ(sheet(1)->range(QStringLiteral("E3"))->value(), Value("R1"));
 }
 
+// The workbook source counts its parts down to the last value of column A; a row below it (a
+// value left in another column) is no part, in the list the reader made nor in the reports.
+TEST_F(CreateConversion, WorkbookSourceConvertsOnlyTheRowsTheReaderCounted) {
+  tool_.source = QStringLiteral("Excel");
+  writeList(tableOf({{"No.", "Value", "PartDecal", "Qty", "RefDes"},
+                     {"1", "10K", "0603", "1", "R1"},
+                     {"", "22pF", "0603", "1", "C3"}}),
+            5);
+  tool_.partCount = 1;
+  tool_.lastRow = 2;
+  转换(ctx_, tool_);
+
+  EXPECT_EQ(describe(block(*sheet(3), 3, 5)),
+            (S{"'No. | 'Value | 'PartDecal | 'Qty | 'RefDes", "'1 | '10K | 'R-0603 | '1 | 'R1",
+               " |  |  |  | "}));
+  EXPECT_EQ(describe(block(*sheet(1), 4, 5)),
+            (S{"'No | 'Value | 'Decal | 'QTY | 'Name", "'Resister |  |  | 1 | ",
+               "1 | '10K | 'R-0603 | 1 | 'R1", "'Total: |  |  | 1 | "}));
+  EXPECT_EQ(sheet(2)->range(QStringLiteral("E3"))->value(), Value("C3"));
+}
+
+// A report workbook of an earlier run made the source: names the sheets behind the reports
+// already hold stay theirs, and the new reports take the next free "(2)", "(3)", ... as a
+// spreadsheet names a copied sheet; what sheets 1 to 3 were called is given up.
+TEST_F(CreateConversion, ReportNamesTakenByOtherSheetsGetANumber) {
+  struct Case {
+    QStringList before;  // every sheet, in order; sheet 2 holds the list
+    QStringList after;
+  };
+  const Case cases[] = {
+      {{"Sheet4", "BOM Report", "Sheet5", "List Report", "Change Report"},
+       {"BOM Report", "List Report (2)", "Change Report (2)", "List Report", "Change Report"}},
+      {{"Sheet4", "Data", "Sheet5", "bom report", "BOM Report (2)"},
+       {"BOM Report (3)", "List Report", "Change Report", "bom report", "BOM Report (2)"}},
+      // the first three hold each other's new names
+      {{"List Report", "Change Report", "BOM Report"},
+       {"BOM Report", "List Report", "Change Report"}},
+  };
+  for (const Case& c : cases) {
+    tool_.source = QStringLiteral("Excel");
+    writeList(
+        tableOf({{"No.", "Value", "PartDecal", "Qty", "RefDes"}, {"1", "10K", "0603", "1", "R1"}}),
+        5);
+    auto all = app_->activeWorkbook()->sheets();
+    while (all->count() < c.before.size()) {
+      sheets::SheetAddArguments behindLast;
+      behindLast.after = all->item(all->count());
+      all->add(behindLast);
+    }
+    for (int i = 1; i <= all->count(); ++i) sheet(i)->setName(QStringLiteral("tmp%1").arg(i));
+    for (int i = 1; i <= all->count(); ++i) sheet(i)->setName(c.before[i - 1]);
+    sheet(2)->select();
+    tool_.spreadsheetApp = app_;
+    转换(ctx_, tool_);
+
+    QStringList names;
+    for (int i = 1; i <= all->count(); ++i) names << sheet(i)->name();
+    EXPECT_EQ(names, c.after) << c.before.join(u',').toStdString();
+    EXPECT_EQ(sheet(1)->range(QStringLiteral("E3"))->value(), Value("R1"));
+  }
+}
+
 TEST_F(CreateConversion, DesignatorOrderLeavesTheScratchColumnEmpty) {
   app_->workbooks()->add();
   auto list = sheet(3);

@@ -18,16 +18,20 @@ TEST_P(PlainDecimal, ReadsOnlyPlainDecimalNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlainDecimal,
-    ::testing::Values(EntryCase{"0805", 805}, EntryCase{"1E3", 1000}, EntryCase{" 12 ", 12},
-                      EntryCase{"-1.5", -1.5}, EntryCase{"+7", 7}, EntryCase{".5", 0.5},
-                      EntryCase{"5.", 5}, EntryCase{"1e-2", 0.01}, EntryCase{"-0", 0},
-                      EntryCase{"", std::nullopt}, EntryCase{"  ", std::nullopt},
-                      EntryCase{"1,000", std::nullopt}, EntryCase{"50%", std::nullopt},
-                      EntryCase{"10K", std::nullopt}, EntryCase{"1E", std::nullopt},
-                      EntryCase{"1.2.3", std::nullopt}, EntryCase{"0x10", std::nullopt},
-                      EntryCase{"1 2", std::nullopt}, EntryCase{".", std::nullopt},
-                      EntryCase{"TRUE", std::nullopt}, EntryCase{"\t5", std::nullopt},
-                      EntryCase{"１２", std::nullopt}, EntryCase{"1e400", std::nullopt}));
+    ::testing::Values(
+        EntryCase{"0805", 805}, EntryCase{"1E3", 1000}, EntryCase{" 12 ", 12},
+        EntryCase{"-1.5", -1.5}, EntryCase{"+7", 7}, EntryCase{".5", 0.5}, EntryCase{"5.", 5},
+        EntryCase{"1e-2", 0.01}, EntryCase{"-0", 0}, EntryCase{"", std::nullopt},
+        EntryCase{"  ", std::nullopt}, EntryCase{"1,000", std::nullopt},
+        EntryCase{"50%", std::nullopt}, EntryCase{"10K", std::nullopt},
+        EntryCase{"1E", std::nullopt}, EntryCase{"1.2.3", std::nullopt},
+        EntryCase{"0x10", std::nullopt}, EntryCase{"1 2", std::nullopt},
+        EntryCase{".", std::nullopt}, EntryCase{"TRUE", std::nullopt},
+        EntryCase{"\t5", std::nullopt}, EntryCase{"１２", std::nullopt},
+        EntryCase{"1e400", std::nullopt}, EntryCase{"12.500", 12.5}, EntryCase{"-0.000", 0},
+        EntryCase{"0.1", 0.1}, EntryCase{"123456789.123456789", 123456789.123456789},
+        // longer than the fast path reads
+        EntryCase{"00000000000000000000000000000000000000000000000000000000000000001.25", 1.25}));
 
 using TypedEntry = EngineTest;
 
@@ -67,6 +71,40 @@ TEST_F(TypedEntry, BlockWriteAppliesThePerCellFormat) {
   EXPECT_EQ(at("B1"), Value(7.0));
   EXPECT_EQ(at("A2"), Value("1E3"));
   EXPECT_EQ(at("B2"), Value("abc"));
+}
+
+// A block written over a row that already holds cells (values, formats of their own, a text
+// column, a fraction row) ends exactly as the same values written cell by cell.
+TEST_F(TypedEntry, BlockWriteEndsAsCellByCellWrites) {
+  auto twin = app->sheets()->item(2);
+  for (const auto& sheet : {ws, twin}) {
+    sheet->range("B1")->setValue(Value("old"));
+    sheet->range("D1")->setNumberFormat("@");
+    sheet->range("D1")->setValue(Value("kept format"));
+    sheet->range("F1")->setValue(Value(3.0));
+    sheet->range("H1")->setValue(Value("outside"));
+    sheet->columns("C")->setNumberFormat("@");
+    sheet->rows(2)->setNumberFormat("# ?/?");
+  }
+  ValueTable table(2, 6);
+  const Value row1[] = {"0805", "", "0805", "", "1/4", "x"};
+  const Value row2[] = {"1/4", "0805", Value(), " 12 ", true, ""};
+  for (int c = 1; c <= 6; ++c) {
+    table.at(1, c) = row1[c - 1];
+    table.at(2, c) = row2[c - 1];
+  }
+  ws->range("A1:F2")->setValue(table);
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 6; ++c) twin->cells(r, c)->setValue(table.at(r, c));
+  }
+  EXPECT_EQ(ws->range("A1:H2")->valueTable(), twin->range("A1:H2")->valueTable());
+  for (const char* cell : {"B1", "C1", "D1", "A2", "B2", "C2"}) {
+    EXPECT_EQ(ws->range(cell)->numberFormat(), twin->range(cell)->numberFormat()) << cell;
+  }
+  EXPECT_EQ(ws->usedRange()->address(), twin->usedRange()->address());
+  EXPECT_EQ(at("C1"), Value("0805"));
+  EXPECT_EQ(at("A2"), Value(0.25));
+  EXPECT_EQ(at("B1"), Value());
 }
 
 TEST_F(TypedEntry, EmptyTextLeavesTheCellEmpty) {

@@ -202,6 +202,34 @@ void SheetModel::finishRow(int row) {
   if (it != rows_.end() && it->cells.empty()) rows_.erase(it);
 }
 
+void SheetModel::setRowValues(int row, int left, const Value* values, int count,
+                              const EntryRule& entry) {
+  auto rowIt = rowAt(row, true);
+  std::vector<Cell>& cells = rowIt->cells;
+  cells.reserve(cells.size() + static_cast<size_t>(count));
+  auto i = static_cast<std::size_t>(findColumn(cells, left) - cells.begin());
+  for (int k = 0; k < count; ++k) {
+    const int column = left + k;
+    const bool stored = i < cells.size() && cells[i].column == column;
+    const FormatId withoutCell = shownFormatWithoutCell(row, column);
+    const FormatId shown = stored ? cells[i].format : withoutCell;
+    Value value = entry(values[k], shown);
+    if (stored) {
+      // An emptied cell that keeps no format of its own is not kept, as dropIfBare does.
+      if (value.isEmpty() && shown == withoutCell) {
+        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      cells[i++].value = std::move(value);
+    } else if (!value.isEmpty()) {
+      cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(i++),
+                   Cell{column, shown, std::move(value)});
+    }
+  }
+  if (cells.empty()) rows_.erase(rowIt);
+  touch();
+}
+
 void SheetModel::remapFormats(const CellRect& rect, const std::function<FormatId(FormatId)>& map) {
   auto rowIt = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
   while (rowIt != rows_.end() && rowIt->row <= rect.bottom) {

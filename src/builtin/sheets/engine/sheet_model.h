@@ -62,6 +62,12 @@ class SheetModel {
   void reserveRow(int row, qsizetype count);
   // Ends such a run: a row that got no cell after all is not kept.
   void finishRow(int row);
+  // What a block write stores in a position: from the value written and the format the position
+  // shows.
+  using EntryRule = std::function<Value(const Value& written, FormatId shown)>;
+  // Writes COUNT values into ROW from column LEFT on, each as ENTRY makes it, with the result of
+  // setValue cell by cell but one walk along the row instead of a look-up per cell.
+  void setRowValues(int row, int left, const Value* values, int count, const EntryRule& entry);
   // Gives every stored cell of the block the format MAP returns for its format (bare cells go).
   void remapFormats(const CellRect& rect, const std::function<FormatId(FormatId)>& map);
   // Gives every position of the block, stored or not, the format MAP returns for the format it

@@ -198,17 +198,48 @@ void SheetsRange::setValue(const ValueTable& table) {
     return;
   }
   static const Value notAvailable(QStringLiteral("#N/A"));
+  const SheetModel::EntryRule entry = blockEntryRule(sheet);
+  const int width = rect_.columnCount();
+  // A table of the block's width is written from its own rows; any other is spread over the
+  // block (one row or column repeated, #N/A beyond its edge) first.
+  const bool sameWidth = table.columns() == width;
+  std::vector<Value> spread(sameWidth ? 0 : static_cast<std::size_t>(width));
   for (int row = rect_.top; row <= rect_.bottom; ++row) {
     const int tr = table.rows() == 1 ? 1 : row - rect_.top + 1;
-    sheet.reserveRow(row, rect_.columnCount());
-    for (int column = rect_.left; column <= rect_.right; ++column) {
-      const int tc = table.columns() == 1 ? 1 : column - rect_.left + 1;
-      const bool inside = tr <= table.rows() && tc <= table.columns();
-      writeCell(sheet, row, column, inside ? table.at(tr, tc) : notAvailable);
+    const bool inside = tr <= table.rows();
+    const Value* values = nullptr;
+    if (sameWidth && inside) {
+      values = &table.at(tr, 1);
+    } else {
+      for (int c = 1; c <= width; ++c) {
+        const int tc = table.columns() == 1 ? 1 : c;
+        spread[static_cast<std::size_t>(c - 1)] =
+            inside && tc <= table.columns() ? table.at(tr, tc) : notAvailable;
+      }
+      values = spread.data();
     }
-    // A row of empty values gets no cell; its reserved storage must not stay behind.
-    sheet.finishRow(row);
+    sheet.setRowValues(row, rect_.left, values, width, entry);
   }
+}
+
+// The typed-entry rule of a block write: how a text is entered depends only on the position's
+// number format, so each format is looked at once, not once per cell.
+SheetModel::EntryRule SheetsRange::blockEntryRule(const SheetModel& sheet) {
+  enum class Entry : char { Unknown, General, Text, Fraction };
+  auto kinds = std::make_shared<std::vector<Entry>>();
+  const FormatTable& formats = sheet.workbook().formats();
+  return [kinds, &formats](const Value& value, FormatId shown) -> Value {
+    if (!value.isText()) return value;
+    if (shown >= kinds->size()) kinds->resize(shown + 1, Entry::Unknown);
+    Entry& kind = (*kinds)[shown];
+    if (kind == Entry::Unknown) {
+      const CellFormat& format = formats.at(shown);
+      kind = format.isText()                         ? Entry::Text
+             : isFractionFormat(format.numberFormat) ? Entry::Fraction
+                                                     : Entry::General;
+    }
+    return typedEntry(value, kind == Entry::Text, kind == Entry::Fraction);
+  };
 }
 
 QString SheetsRange::text() {

@@ -82,6 +82,7 @@ class SheetsRange final : public automation::sheets::Range {
                                     AddressKind kind = AddressKind::Cells) const;
   const CellFormat& topLeftFormat() const;
   void writeCell(SheetModel& sheet, int row, int column, const Value& value) const;
+  static SheetModel::EntryRule blockEntryRule(const SheetModel& sheet);
   void checkMergesOutside(const CellRect& band) const;
 
   SheetHandle handle_;
