@@ -3,13 +3,14 @@
 #include "common/twips.h"
 #include "padstools/browser_commands.h"
 #include "padstools/search_box.h"
+#include "ui/caption_button.h"
 #include "ui/command_runner.h"
+#include "ui/fit_caption.h"
 #include "ui/plain_combo_box.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,17 +32,6 @@ W* placed(W* widget, const char* name, const Place& p) {
   widget->setGeometry(twipsToWholePixels(p.left), twipsToWholePixels(p.top),
                       twipsToWholePixels(p.width), twipsToWholePixels(p.height));
   return widget;
-}
-
-// The layout was drawn for narrower fonts than most systems have: a caption that does not fit its
-// box is drawn a little smaller, so that it shows whole and overlaps no neighbour.
-void fitCaption(QLabel* label) {
-  QFont font = label->font();
-  while (font.pointSizeF() > 6 &&
-         QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  }
-  label->setFont(font);
 }
 
 QComboBox* makeCombo(QWidget* parent, const char* name, const Place& p) {
@@ -109,7 +99,7 @@ void Decal::build() {
   List3 = makeList(this, "List3", {3825, 1860, 1200, 6180}, false);
   Command6 =
       placed(new QPushButton(QStringLiteral("同步"), this), "Command6", {50, 8100, 800, 300});
-  Command3 = placed(new QPushButton(QStringLiteral("Filter\r\n"), this), "Command3",
+  Command3 = placed(new ui::CaptionButton(QStringLiteral("Filter\r\n"), this), "Command3",
                     {890, 8100, 800, 300});
   Command4 =
       placed(new QPushButton(QStringLiteral("Add >>"), this), "Command4", {1740, 8100, 800, 300});
@@ -121,7 +111,12 @@ void Decal::build() {
       placed(new QPushButton(QStringLiteral("Display"), this), "Command7", {4265, 8100, 800, 300});
   Command7->setEnabled(false);
   for (QLabel* label : {Label6, Label2, Label7, Label1, Label4, Label8, Label9, Label11}) {
-    fitCaption(label);
+    ui::fitCaption(*label);
+  }
+  for (QAbstractButton* button :
+       std::initializer_list<QAbstractButton*>{Command9, Command1, Command2, Check1, Command6,
+                                               Command3, Command4, Command8, Command5, Command7}) {
+    ui::fitCaption(*button);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "padstools/panel_controls.h"
 
 #include "common/twips.h"
+#include "ui/fit_caption.h"
 #include "ui/show_in_front.h"
 
 #include <QCheckBox>
@@ -36,12 +37,15 @@ W* named(W* control, const QString& name, const TwipPlace& place) {
 
 QLabel* makeLabel(QWidget& window, const QString& name, const QString& caption,
                   const TwipPlace& place) {
-  return named(new QLabel(caption, &window), name, place);
+  auto* label = named(new QLabel(caption, &window), name, place);
+  ui::fitCaption(*label);
+  return label;
 }
 
 ClickableLabel* makeClickableLabel(QWidget& window, const QString& name, const QString& caption,
                                    const TwipPlace& place) {
   auto* label = named(new ClickableLabel(caption, &window), name, place);
+  ui::fitCaption(*label);
   label->setCursor(Qt::PointingHandCursor);
   return label;
 }
@@ -50,12 +54,15 @@ QPushButton* makeButton(QWidget& window, const QString& name, const QString& cap
                         const TwipPlace& place) {
   auto* button = named(new QPushButton(caption, &window), name, place);
   button->setAutoDefault(false);
+  ui::fitCaption(*button);
   return button;
 }
 
 QCheckBox* makeCheckBox(QWidget& window, const QString& name, const QString& caption,
                         const TwipPlace& place) {
-  return named(new QCheckBox(caption, &window), name, place);
+  auto* box = named(new QCheckBox(caption, &window), name, place);
+  ui::fitCaption(*box);
+  return box;
 }
 
 QLineEdit* makeTextBox(QWidget& window, const QString& name, const QString& text,

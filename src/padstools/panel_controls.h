@@ -33,7 +33,7 @@ class ClickableLabel final : public QLabel {
 };
 
 // The controls of the tool windows, each named by its designer name so that scripted sessions
-// reach it, and placed in twips.
+// reach it, and placed in twips. A caption that does not fit its place is drawn smaller.
 void placeInTwips(QWidget& control, const TwipPlace& place);
 QLabel* makeLabel(QWidget& window, const QString& name, const QString& caption,
                   const TwipPlace& place);
