@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <optional>
 
 namespace partwright {
@@ -108,10 +109,24 @@ void AtomicFileWriter::cutForFullDisk() const {
 
 void AtomicFileWriter::commit(const std::function<void(const QString&)>& verify) {
   cutForFullDisk();
-  // A write the kernel took may still fail on its way to the disk: fsync reports it.
-  if (::fsync(descriptor_) != 0) {
-    fail(QStringLiteral("writing failed (%1)").arg(systemReason(errno)));
+  // A write the kernel took may still fail on its way to the disk: fsync reports it. The sync
+  // waits on the disk while the check reads the same pages from memory, so they run side by
+  // side; the rename waits for both.
+  auto synced = std::async(std::launch::async, [descriptor = descriptor_] {
+    return ::fsync(descriptor) == 0 ? 0 : errno;
+  });
+  std::optional<QString> refused;
+  if (verify) {
+    try {
+      verify(temporary_);
+    } catch (const FileError& error) {
+      refused = error.reason();
+    }
   }
+  if (const int error = synced.get(); error != 0) {
+    fail(QStringLiteral("writing failed (%1)").arg(systemReason(error)));
+  }
+  if (refused) fail(*refused);
   const QByteArray target = QFile::encodeName(target_);
   struct stat status {};
   if (::stat(target.constData(), &status) == 0) {
@@ -125,13 +140,6 @@ void AtomicFileWriter::commit(const std::function<void(const QString&)>& verify)
   descriptor_ = -1;
   if (::close(descriptor) != 0) {
     fail(QStringLiteral("writing failed (%1)").arg(systemReason(errno)));
-  }
-  if (verify) {
-    try {
-      verify(temporary_);
-    } catch (const FileError& error) {
-      fail(error.reason());
-    }
   }
   if (::rename(QFile::encodeName(temporary_).constData(), target.constData()) != 0) {
     fail(QStringLiteral("the file cannot be replaced (%1)").arg(systemReason(errno)));

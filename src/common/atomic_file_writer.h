@@ -28,8 +28,9 @@ class AtomicFileWriter final {
   // Appends BYTES; a short or failed write throws FileError.
   void write(const QByteArray& bytes);
 
-  // Syncs the temporary file, lets VERIFY inspect it (VERIFY throws FileError for a file that
-  // did not come out whole), gives it the target's permissions and renames it over the target.
+  // Syncs the temporary file and meanwhile lets VERIFY inspect it (VERIFY throws FileError for a
+  // file that did not come out whole); once both succeeded, gives it the target's permissions and
+  // renames it over the target. VERIFY must only read the file.
   void commit(const std::function<void(const QString& temporaryPath)>& verify = {});
 
   // For tests: while alive, a disk that holds only BYTES more of any new file. Writes past that

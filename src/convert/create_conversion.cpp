@@ -11,6 +11,7 @@
 #include "command/spreadsheet_attachment.h"
 #include "common/cell_text.h"
 #include "convert/change_report_order.h"
+#include "convert/change_report_sheet.h"
 #include "convert/classified_bom_report.h"
 #include "convert/part_list_normalisation.h"
 #include "handover/raw_part_list.h"
@@ -29,8 +30,7 @@ namespace change = handover::change_report_column;
 
 namespace {
 
-constexpr int kChangeHeaderFill = 9478398;  // RGB(254, 160, 144)
-constexpr int kReportColumns = 10;          // "No." to "Sort2"
+constexpr int kReportColumns = 10;  // "No." to "Sort2"
 
 Value textOrEmpty(const QString& text) { return text.isEmpty() ? Value() : Value(text); }
 
@@ -65,17 +65,12 @@ void writeChangeReport(sheets::Worksheet& sheet, ValueTable& table, int lastRow,
   }
   sheet.range(QStringLiteral("A1"))->resize(block.rows(), kReportColumns)->setValue(block);
 
-  const auto headerCells = sheet.range(QStringLiteral("A1:H1"));
-  headerCells->font()->setBold(true);
-  headerCells->font()->setSize(15);
-  headerCells->interior()->setColor(kChangeHeaderFill);
-  sheet.range(columnsToRow(QStringLiteral("A1"), QStringLiteral("H"), lastRow))->autoFilter();
-
-  if (byDesignator && lastRow >= 2) {
-    sheet.range(columnsToRow(QStringLiteral("F2"), QStringLiteral("F"), lastRow))->clear();
-  }
-  sheet.range(columnsToRow(QStringLiteral("I1"), QStringLiteral("I"), lastRow))->clear();
-  sheet.range(columnsToRow(QStringLiteral("J1"), QStringLiteral("J"), lastRow))->clear();
+  finishChangeReport(sheet, lastRow, byDesignator && lastRow >= 2,
+                     {.lastTitle = QStringLiteral("H"),
+                      .lastFiltered = QStringLiteral("H"),
+                      .scratch = QStringLiteral("F"),
+                      .sortKey1 = QStringLiteral("I"),
+                      .sortKey2 = QStringLiteral("J")});
 }
 
 // The reader's rows, header included, in the columns the "Change Report" is made of ("No." to

@@ -10,6 +10,7 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "command/spreadsheet_attachment.h"
 #include "common/cell_text.h"
+#include "convert/change_report_sheet.h"
 #include "convert/part_list_normalisation.h"
 #include "convert/split_bom_report.h"
 #include "handover/report_sheets.h"
@@ -24,8 +25,7 @@ using handover::lastFilledRow;
 
 namespace {
 
-constexpr int kChangeColumns = 17;          // "No." to "Sort2"
-constexpr int kChangeHeaderFill = 9478398;  // RGB(254, 160, 144)
+constexpr int kChangeColumns = 17;  // "No." to "Sort2"
 constexpr int kPins = 7;
 constexpr MarkColumns kMarks{.valueChanged = 14, .footprintChanged = 15, .sort1 = 16, .sort2 = 17};
 
@@ -73,16 +73,12 @@ void writeChangeReport(sheets::Worksheet& sheet, const ValueTable& table, int la
   }
   sheet.range(QStringLiteral("A1"))->resize(block.rows(), kChangeColumns)->setValue(block);
 
-  const auto header = sheet.range(QStringLiteral("A1:Q1"));
-  header->font()->setBold(true);
-  header->font()->setSize(15);
-  header->interior()->setColor(kChangeHeaderFill);
-  sheet.range(columnsToRow(QStringLiteral("A1"), QStringLiteral("O"), lastRow))->autoFilter();
-  if (byDesignator && lastRow >= 2) {
-    sheet.range(columnsToRow(QStringLiteral("G2"), QStringLiteral("G"), lastRow))->clear();
-  }
-  sheet.range(columnsToRow(QStringLiteral("P1"), QStringLiteral("P"), lastRow))->clear();
-  sheet.range(columnsToRow(QStringLiteral("Q1"), QStringLiteral("Q"), lastRow))->clear();
+  finishChangeReport(sheet, lastRow, byDesignator && lastRow >= 2,
+                     {.lastTitle = QStringLiteral("Q"),
+                      .lastFiltered = QStringLiteral("O"),
+                      .scratch = QStringLiteral("G"),
+                      .sortKey1 = QStringLiteral("P"),
+                      .sortKey2 = QStringLiteral("Q")});
 }
 
 void formatRow(sheets::Worksheet& sheet, int row, int fill) {

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace partwright::padstools {
 
 namespace {
@@ -53,6 +55,9 @@ void Part_Text_Visibility::build() {
   for (size_t i = 0; i < kBoxes.size(); ++i) {
     Check1[i] = makeCheckBox(*this, QStringLiteral("Check1(%1)").arg(i),
                              QString::fromLatin1(kBoxes[i].caption), kBoxes[i].place);
+    // The places were drawn for narrower fonts: a caption that does not fit widens its box.
+    Check1[i]->resize(std::max(Check1[i]->width(), Check1[i]->sizeHint().width()),
+                      Check1[i]->height());
   }
   // The user cannot change items 0 and 1: they are always written as 0.
   Check1[0]->setEnabled(false);

@@ -22,7 +22,7 @@ constexpr int kRow = 330;
 
 Router::Router(PanelServices services, std::function<QString()> zoomPercent)
     : services_(std::move(services)), zoomPercent_(std::move(zoomPercent)) {
-  makeFixedToolWindow(*this, windowName(), QStringLiteral("Router"), 4700, 4200);
+  makeFixedToolWindow(*this, windowName(), QStringLiteral("Router"), 5100, 4200);
   build();
   connectControls();
 }
@@ -44,7 +44,7 @@ void Router::build() {
                               {kRight, 360 + kRow, 1600, 255});
   const auto box = [this](const char* name, const char* caption, int row) {
     return makeCheckBox(*this, QString::fromLatin1(name), QString::fromLatin1(caption),
-                        {kRight, 360 + row * kRow, 1600, 300});
+                        {kRight, 360 + row * kRow, 2000, 300});
   };
   Check1 = box("Check1", "Auto Routing", 2);
   Check4 = box("Check4", "Pause Routing", 3);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace partwright::builtin::sheets {
@@ -87,32 +88,82 @@ TEST(IoSafeSave, ARealFullFileSystemLeavesTheOldFiles) {
             2);
 }
 
+// A package written to FILE from the minimal parts with SHEETXML as the sheet; what the check
+// says of it, "<whole>" when it passes. DAMAGE may change the archive's bytes first.
+QString checkOf(const QString& path, const QByteArray& sheetXml,
+                const std::function<void(QByteArray&)>& damage = {}) {
+  auto parts = testing::minimalPackage(sheetXml);
+  parts.emplace_back(QStringLiteral("xl/styles.xml"), "<styleSheet/>");
+  QByteArray zip = testing::makeZip(parts, /*compress=*/!damage);
+  if (damage) damage(zip);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(zip);
+  file.close();
+  try {
+    XlsxPackageCheck::verify(path, 1);
+  } catch (const FileError& error) {
+    return error.reason();
+  }
+  return QStringLiteral("<whole>");
+}
+
 // What a library leaves when its scratch files hit a full disk: a package whose parts are whole
-// zip entries but cut short (or empty) inside. The check refuses it, and a whole one passes.
+// zip entries but cut short (or empty) inside. The check refuses it, and a whole one passes, for
+// parts small enough to be seen whole and for parts larger than the windows it keeps.
 TEST(IoSafeSave, APackageWithAPartCutShortDoesNotPassTheCheck) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("package.xlsx"));
-  const auto check = [&](const QByteArray& sheetXml) {
-    auto parts = testing::minimalPackage(sheetXml);
-    parts.emplace_back(QStringLiteral("xl/styles.xml"), "<styleSheet/>");
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(testing::makeZip(parts));
-    file.close();
-    try {
-      XlsxPackageCheck::verify(path, 1);
-    } catch (const FileError& error) {
-      return error.reason();
-    }
-    return QStringLiteral("<whole>");
-  };
   const QString cut = QStringLiteral(
       "the saved package came out incomplete (xl/worksheets/sheet1.xml is cut short)");
-  EXPECT_EQ(check(R"(<?xml version="1.0"?><worksheet><sheetData><row r="1">)"), cut);
-  EXPECT_EQ(check(""), cut);
-  EXPECT_EQ(check("<?xml version=\"1.0\"?>\n<worksheet><sheetData/></worksheet>\n"),
+  const QString whole = QStringLiteral("<whole>");
+  QByteArray rows;
+  for (int row = 1; row <= 20000; ++row) {
+    rows += QStringLiteral("<row r=\"%1\"><c r=\"A%1\"><v>%1</v></c></row>").arg(row).toUtf8();
+  }
+  const QByteArray big = "<?xml version=\"1.0\"?>\n<worksheet><sheetData>" + rows;
+  const std::vector<std::pair<QByteArray, QString>> cases{
+      {R"(<?xml version="1.0"?><worksheet><sheetData><row r="1">)", cut},
+      {"", cut},
+      {"<?xml version=\"1.0\"?><workshe", cut},
+      {"<?xml version=\"1.0\"?>\n<worksheet><sheetData/></worksheet>\n", whole},
+      {"<worksheet/>", whole},
+      {big, cut},
+      {big + "</sheetData></worksh", cut},
+      {big + "</sheetData></worksheet>\r\n", whole},
+  };
+  for (const auto& [sheetXml, expected] : cases) {
+    SCOPED_TRACE(sheetXml.right(40).toStdString());
+    EXPECT_EQ(checkOf(path, sheetXml), expected);
+  }
+}
+
+// A part whose bytes changed after the write, or whose stated size is not what it holds, is
+// refused though its XML still looks whole.
+TEST(IoSafeSave, APackageWithAChangedOrMisSizedPartDoesNotPassTheCheck) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("package.xlsx"));
+  const QByteArray sheetXml = "<worksheet><sheetData><row r=\"1\"/></sheetData></worksheet>";
+  const QString damaged =
+      QStringLiteral("the saved package came out incomplete (xl/worksheets/sheet1.xml is damaged)");
+  EXPECT_EQ(checkOf(path, sheetXml,
+                    [](QByteArray& zip) { zip.replace("<row r=\"1\"/>", "<row r=\"2\"/>"); }),
+            damaged);
+  // The stored size in the local header and the directory both claim one byte more.
+  EXPECT_NE(checkOf(path, sheetXml,
+                    [&sheetXml](QByteArray& zip) {
+                      const auto size = static_cast<quint32>(sheetXml.size());
+                      const QByteArray stated(reinterpret_cast<const char*>(&size), 4);
+                      const quint32 more = size + 1;
+                      zip.replace(stated + stated,
+                                  QByteArray(reinterpret_cast<const char*>(&more), 4) +
+                                      QByteArray(reinterpret_cast<const char*>(&more), 4));
+                    }),
             QStringLiteral("<whole>"));
-  EXPECT_EQ(check("<worksheet/>"), QStringLiteral("<whole>"));
+  // An archive cut inside its directory.
+  EXPECT_TRUE(checkOf(path, sheetXml, [](QByteArray& zip) {
+                zip.chop(10);
+              }).startsWith(QStringLiteral("the saved package came out incomplete (")));
 }
 
 TEST(IoSafeSave, SavesThroughALinkAndRefusesAReadOnlyWorkbook) {

@@ -15,9 +15,12 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace partwright::builtin::sheets {
 namespace {
@@ -100,6 +103,12 @@ TEST_F(IoSheetsWindow, TypingIntoACellEntersItAsTheSpreadsheetWould) {
 
   EXPECT_TRUE(model->flags(model->index(4, 1)) & Qt::ItemIsEditable);
   EXPECT_EQ(model->data(model->index(0, 3), Qt::EditRole), QStringLiteral("2.5"));
+  QTableView* view = window.sheetView(0, 0);
+  QAbstractItemDelegate* delegate = view->itemDelegate();
+  std::unique_ptr<QWidget> editor(
+      delegate->createEditor(view->viewport(), QStyleOptionViewItem(), model->index(0, 0)));
+  delegate->setEditorData(editor.get(), model->index(0, 0));
+  EXPECT_TRUE(editor->font().bold());  // the bold title cell A1
   const struct {
     const char* cell;
     int row, column;

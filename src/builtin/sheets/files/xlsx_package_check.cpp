@@ -1,15 +1,25 @@
 #include "builtin/sheets/files/xlsx_package_check.h"
 
-#include "automation/automation_error.h"
-#include "builtin/sheets/files/zip_archive.h"
 #include "common/file_error.h"
 
 #include <QFile>
 #include <QSet>
+#include <QStringList>
+
+#include <unzip.h>
+
+#include <array>
+#include <cstring>
 
 namespace partwright::builtin::sheets {
 
 namespace {
+
+// The root's start tag sits in the first bytes of a part and its end tag in the last; the bytes
+// between are inflated (that is what proves size and CRC) but never kept, so the check needs no
+// memory beyond these two windows however large the sheets grow.
+constexpr qsizetype headBytes = 65536;
+constexpr qsizetype tailBytes = 4096;
 
 [[noreturn]] void incomplete(const QString& path, const QString& what) {
   throw FileError(path, QStringLiteral("the saved package came out incomplete (%1)").arg(what));
@@ -20,54 +30,130 @@ bool isXml(const QString& part) {
          part.endsWith(u".rels", Qt::CaseInsensitive);
 }
 
-// Whether an XML part runs to the end of its root element. A write that failed midway leaves a
-// part cut short (or empty); a parse of every part would cost the save far more than this look at
-// its first and last tag.
-bool runsToItsEnd(const QByteArray& xml) {
-  qsizetype open = xml.indexOf('<');
-  while (open >= 0 && open + 1 < xml.size() && (xml[open + 1] == '?' || xml[open + 1] == '!')) {
-    open = xml.indexOf('<', open + 1);
+// The position of the root element's '<', past the declaration, comments and doctype; -1 if none.
+qsizetype rootStart(const QByteArray& head) {
+  qsizetype open = head.indexOf('<');
+  while (open >= 0 && open + 1 < head.size() && (head[open + 1] == '?' || head[open + 1] == '!')) {
+    open = head.indexOf('<', open + 1);
   }
-  if (open < 0) return false;
-  qsizetype nameEnd = open + 1;
-  while (nameEnd < xml.size() && !QByteArrayView(" \t\r\n/>").contains(xml[nameEnd])) ++nameEnd;
-  const QByteArray name = xml.mid(open + 1, nameEnd - open - 1);
-  const QByteArrayView tail = QByteArrayView(xml).trimmed();
-  if (name.isEmpty()) return false;
-  if (tail.endsWith(QByteArray("</" + name + ">"))) return true;
-  // A root that is one empty element: its own tag ends the part.
-  const qsizetype close = xml.indexOf('>', open);
-  return close > open && xml[close - 1] == '/' && xml.indexOf('<', close) < 0;
+  return open;
 }
+
+QByteArray rootName(const QByteArray& head, qsizetype open) {
+  qsizetype nameEnd = open + 1;
+  while (nameEnd < head.size() && !QByteArrayView(" \t\r\n/>").contains(head[nameEnd])) ++nameEnd;
+  // A name running to the end of the head window is not known to be whole.
+  if (nameEnd >= head.size()) return {};
+  return head.mid(open + 1, nameEnd - open - 1);
+}
+
+// Whether an XML part runs to the end of its root element, from its first and last bytes (HEAD
+// is the whole part when WHOLE). A write that failed midway leaves a part cut short or empty.
+bool runsToItsEnd(const QByteArray& head, const QByteArray& tail, bool whole) {
+  const qsizetype open = rootStart(head);
+  if (open < 0) return false;
+  const QByteArray name = rootName(head, open);
+  if (name.isEmpty()) return false;
+  if (QByteArrayView(tail).trimmed().endsWith(QByteArray("</" + name + ">"))) return true;
+  if (!whole) return false;
+  // A root that is one empty element: its own tag ends the part.
+  const qsizetype close = head.indexOf('>', open);
+  return close > open && head[close - 1] == '/' && head.indexOf('<', close) < 0;
+}
+
+// One entry of the package read through to its end in chunks, keeping only its first and last
+// bytes.
+struct PartRead {
+  QByteArray head;
+  QByteArray tail;
+  ZPOS64_T size = 0;
+  bool whole = false;  // the head holds the entire part
+};
+
+void keep(PartRead& part, const char* bytes, qsizetype count) {
+  if (part.head.size() < headBytes) {
+    part.head.append(bytes, std::min(count, headBytes - part.head.size()));
+  }
+  if (count >= tailBytes) {
+    part.tail = QByteArray(bytes + count - tailBytes, tailBytes);
+  } else {
+    part.tail.append(bytes, count);
+    if (part.tail.size() > tailBytes) part.tail.remove(0, part.tail.size() - tailBytes);
+  }
+  part.size += static_cast<ZPOS64_T>(count);
+}
+
+class Package final {
+ public:
+  explicit Package(const QString& path)
+      : path_(path), handle_(unzOpen64(QFile::encodeName(path).constData())) {
+    if (handle_ == nullptr) incomplete(path_, QStringLiteral("it does not open as a zip package"));
+  }
+  ~Package() { unzClose(handle_); }
+  Package(const Package&) = delete;
+  Package& operator=(const Package&) = delete;
+
+  // Every entry's name, lowercased; each entry is inflated to its end and checked on the way.
+  QSet<QString> checkEntries() {
+    QSet<QString> names;
+    int status = unzGoToFirstFile(handle_);
+    for (; status == UNZ_OK; status = unzGoToNextFile(handle_)) names.insert(checkCurrent());
+    if (status != UNZ_END_OF_LIST_OF_FILE) damaged(QStringLiteral("its list of parts"));
+    return names;
+  }
+
+ private:
+  [[noreturn]] void damaged(const QString& what) const {
+    incomplete(path_, QStringLiteral("%1 is damaged").arg(what));
+  }
+
+  QString checkCurrent() {
+    unz_file_info64 info{};
+    std::array<char, 1024> raw{};
+    if (unzGetCurrentFileInfo64(handle_, &info, raw.data(), raw.size(), nullptr, 0, nullptr, 0) !=
+        UNZ_OK) {
+      damaged(QStringLiteral("its list of parts"));
+    }
+    const QString name = QString::fromUtf8(raw.data(), qsizetype(strnlen(raw.data(), raw.size())));
+    const PartRead part = readCurrent(name);
+    if (part.size != info.uncompressed_size) damaged(name);
+    if (isXml(name) && !runsToItsEnd(part.head, part.tail, part.whole)) {
+      incomplete(path_, QStringLiteral("%1 is cut short").arg(name));
+    }
+    return name.toLower();
+  }
+
+  PartRead readCurrent(const QString& name) {
+    if (unzOpenCurrentFile(handle_) != UNZ_OK) damaged(name);
+    PartRead part;
+    static thread_local std::array<char, 1 << 18> buffer;
+    int count = 0;
+    while ((count = unzReadCurrentFile(handle_, buffer.data(), unsigned(buffer.size()))) > 0) {
+      keep(part, buffer.data(), count);
+    }
+    // The CRC is compared only at close, once the whole entry has been inflated.
+    const int closed = unzCloseCurrentFile(handle_);
+    if (count < 0 || closed != UNZ_OK) damaged(name);
+    part.whole = part.size <= static_cast<ZPOS64_T>(part.head.size());
+    return part;
+  }
+
+  QString path_;
+  unzFile handle_;
+};
 
 }  // namespace
 
 void XlsxPackageCheck::verify(const QString& path, int sheetCount) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) incomplete(path, file.errorString());
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) incomplete(path, file.errorString());
-  try {
-    const ZipArchive zip(bytes);
-    const QStringList names = zip.entryNames();
-    QSet<QString> present;
-    for (const QString& name : names) {
-      present.insert(name.toLower());
-      const auto part = zip.read(name);
-      if (!part) incomplete(path, QStringLiteral("%1 cannot be found").arg(name));
-      if (!isXml(name)) continue;
-      if (!runsToItsEnd(*part)) incomplete(path, QStringLiteral("%1 is cut short").arg(name));
-    }
-    QStringList required{QStringLiteral("[content_types].xml"), QStringLiteral("_rels/.rels"),
-                         QStringLiteral("xl/workbook.xml")};
-    for (int sheet = 1; sheet <= sheetCount; ++sheet) {
-      required.append(QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet));
-    }
-    for (const QString& name : required) {
-      if (!present.contains(name)) incomplete(path, QStringLiteral("%1 is missing").arg(name));
-    }
-  } catch (const automation::AutomationError& error) {
-    incomplete(path, error.description());
+  Package package(path);
+  const QSet<QString> present = package.checkEntries();
+  QStringList required{QStringLiteral("[content_types].xml"), QStringLiteral("_rels/.rels"),
+                       QStringLiteral("xl/workbook.xml")};
+  for (int sheet = 1; sheet <= sheetCount; ++sheet) {
+    required.append(QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet));
+  }
+  for (const QString& name : required) {
+    if (!present.contains(name)) incomplete(path, QStringLiteral("%1 is missing").arg(name));
   }
 }
 

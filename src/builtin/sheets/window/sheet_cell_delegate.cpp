@@ -5,6 +5,7 @@
 #include "builtin/sheets/engine/sheet_model.h"
 #include "builtin/sheets/window/sheet_table_model.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPen>
 #include <QStyle>
@@ -91,6 +92,12 @@ void drawEdge(QPainter& painter, const QRect& rect, Qt::Edge side, const BorderL
 }
 
 }  // namespace
+
+void SheetCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  const QVariant font = index.data(Qt::FontRole);
+  if (font.isValid()) editor->setFont(font.value<QFont>());
+  QStyledItemDelegate::setEditorData(editor, index);
+}
 
 void SheetCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                         const QModelIndex& index) const {

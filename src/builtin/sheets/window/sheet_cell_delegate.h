@@ -13,6 +13,8 @@ class SheetCellDelegate final : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  // The editor shows the entry in the cell's own font, as the cell shows it.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
