@@ -27,6 +27,7 @@
 #include "compare/compare_command.h"
 #include "compare/modify_command.h"
 #include "handover/tool_state.h"
+#include "support/bench_main.h"
 #include "support/reference_workbook.h"
 #include "ui/scripted_prompts.h"
 
@@ -281,11 +282,7 @@ bool verdict(const char* name, const std::map<int, Run>& runs, double target) {
     std::printf("%10d %12.3f %12.3f %8.2f %14.2f\n", n, run.command, run.reference,
                 run.command / run.reference, 1e6 * run.command / n);
     if (previous) {
-      const double growth = (run.command / n) / (previous->command / previousN);
-      const double allowed = std::log(static_cast<double>(n)) / std::log(previousN) * 1.25;
-      std::printf("%10s cost per part x%.2f from %d (allowed x%.2f)\n", "", growth, previousN,
-                  allowed);
-      ok = ok && growth <= allowed;
+      ok = bench::costGrowthAllowed(previousN, previous->command, n, run.command) && ok;
     }
     previous = &run;
     previousN = n;
@@ -321,9 +318,5 @@ bool reportVerdict() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return reportVerdict() ? 0 : 1;
+  return partwright::bench::runWithVerdict(argc, argv, reportVerdict);
 }

@@ -23,6 +23,7 @@
 #include "convert/format_conversion.h"
 #include "handover/tool_state.h"
 #include "readers/layout_format_bom.h"
+#include "support/bench_main.h"
 #include "support/reference_workbook.h"
 #include "ui/scripted_prompts.h"
 
@@ -267,9 +268,5 @@ bool reportVerdict() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return reportVerdict() ? 0 : 1;
+  return partwright::bench::runWithVerdict(argc, argv, reportVerdict);
 }

@@ -14,6 +14,7 @@
 #include "builtin/builtin_programs.h"
 #include "command/command_context.h"
 #include "handover/tool_state.h"
+#include "support/bench_main.h"
 #include "support/reference_workbook.h"
 #include "ui/scripted_prompts.h"
 
@@ -234,11 +235,7 @@ bool reportVerdict() {
     std::printf("%10d %12.3f %12.3f %8.2f %14.2f %12.3f\n", n, run.report, run.reference,
                 run.report / run.reference, 1e6 * run.report / n, run.saveAs);
     if (previous) {
-      const double growth = (run.report / n) / (previous->report / previousN);
-      const double allowed = std::log(static_cast<double>(n)) / std::log(previousN) * 1.25;
-      std::printf("%10s cost per part x%.2f from %d (allowed x%.2f)\n", "", growth, previousN,
-                  allowed);
-      ok = ok && growth <= allowed;
+      ok = bench::costGrowthAllowed(previousN, previous->report, n, run.report) && ok;
     }
     previous = &run;
     previousN = n;
@@ -258,9 +255,5 @@ bool reportVerdict() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return reportVerdict() ? 0 : 1;
+  return partwright::bench::runWithVerdict(argc, argv, reportVerdict);
 }
