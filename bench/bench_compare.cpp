@@ -230,9 +230,7 @@ void BM_Compare(benchmark::State& state) {
   for (auto _ : state) {
     const Run run = runCompare(n, 0);
     compareRuns[n] = run;
-    state.SetIterationTime(run.command);
-    state.counters["reference_s"] = run.reference;
-    state.counters["ratio"] = run.command / run.reference;
+    bench::recordRun(state, run.command, run.reference);
   }
 }
 BENCHMARK(BM_Compare)
@@ -246,9 +244,7 @@ BENCHMARK(BM_Compare)
 void BM_CompareRepeated(benchmark::State& state) {
   for (auto _ : state) {
     duplicateRun = runCompare(100000, 5);
-    state.SetIterationTime(duplicateRun.command);
-    state.counters["reference_s"] = duplicateRun.reference;
-    state.counters["ratio"] = duplicateRun.command / duplicateRun.reference;
+    bench::recordRun(state, duplicateRun.command, duplicateRun.reference);
   }
 }
 BENCHMARK(BM_CompareRepeated)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -258,9 +254,7 @@ void BM_ModifyNetlist(benchmark::State& state) {
   for (auto _ : state) {
     const Run run = runModify(n);
     modifyRuns[n] = run;
-    state.SetIterationTime(run.command);
-    state.counters["reference_s"] = run.reference;
-    state.counters["ratio"] = run.command / run.reference;
+    bench::recordRun(state, run.command, run.reference);
   }
 }
 BENCHMARK(BM_ModifyNetlist)

@@ -175,9 +175,7 @@ void BM_FormatBomLayoutBySide(benchmark::State& state) {
     const bench::FinishedWorkbook finished = bench::finishedWorkbook(*app);
     run.reference = timeReference(folder.filePath(QStringLiteral("reference.xlsx")), finished);
     keepBest("Layout, " + std::to_string(n) + " parts, by side", run);
-    state.SetIterationTime(run.command);
-    state.counters["reference_s"] = run.reference;
-    state.counters["ratio"] = run.command / run.reference;
+    bench::recordRun(state, run.command, run.reference);
   }
 }
 BENCHMARK(BM_FormatBomLayoutBySide)
@@ -244,9 +242,7 @@ void BM_SpecialBom(benchmark::State& state) {
     const bench::FinishedWorkbook finished = bench::finishedWorkbook(*app);
     run.reference = timeReference(folder.filePath(QStringLiteral("reference.xlsx")), finished);
     keepBest("Special BOM, " + std::to_string(lines) + " lines, N = 10", run);
-    state.SetIterationTime(run.command);
-    state.counters["reference_s"] = run.reference;
-    state.counters["ratio"] = run.command / run.reference;
+    bench::recordRun(state, run.command, run.reference);
   }
 }
 BENCHMARK(BM_SpecialBom)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

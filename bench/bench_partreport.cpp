@@ -212,9 +212,7 @@ void BM_PartReport(benchmark::State& state) {
         timeReference(folder.filePath(QStringLiteral("reference.xlsx")),
                       folder.filePath(QStringLiteral("reference.rep")), finished, conversionList);
     runs[n] = run;
-    state.SetIterationTime(run.report);
-    state.counters["reference_s"] = run.reference;
-    state.counters["ratio"] = run.report / run.reference;
+    bench::recordRun(state, run.report, run.reference);
   }
 }
 BENCHMARK(BM_PartReport)

@@ -19,6 +19,14 @@ inline int runWithVerdict(int argc, char** argv, bool (*verdict)()) {
   return verdict() ? 0 : 1;
 }
 
+// One run's figures: the measured time is COMMAND's; the reference and the ratio are shown beside
+// it.
+inline void recordRun(benchmark::State& state, double command, double reference) {
+  state.SetIterationTime(command);
+  state.counters["reference_s"] = reference;
+  state.counters["ratio"] = command / reference;
+}
+
 // The cost per part may grow from PREVIOUS_N parts to N parts by at most the factor n log n gives
 // it, with 25% allowance for noise. Prints the step.
 inline bool costGrowthAllowed(int previousN, double previousSeconds, int n, double seconds) {
