@@ -27,6 +27,8 @@
 #include "compare/compare_command.h"
 #include "compare/modify_command.h"
 #include "handover/tool_state.h"
+#include "support/bench_main.h"
+#include "support/reference_workbook.h"
 #include "ui/scripted_prompts.h"
 
 #include <benchmark/benchmark.h>
@@ -51,6 +53,7 @@ namespace {
 
 using namespace partwright;
 namespace sheets = automation::sheets;
+using bench::seconds;
 
 const char* const kValues[] = {"10K", "4K7", "100nF", "1uF", "22pF", "LM358", "0R", "1M"};
 const char* const kDecals[] = {"R0603", "C0402", "SOIC8", "R0805", "C0805"};
@@ -62,10 +65,6 @@ QString valueOf(int i) { return QString::fromLatin1(kValues[i % 8]); }
 QString decalOf(int i) { return QString::fromLatin1(kDecals[i % 5]); }
 // One part in a hundred has another value in the BOM.
 QString bomValueOf(int i) { return i % 100 == 7 ? QStringLiteral("CHANGED") : valueOf(i); }
-
-double seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -137,26 +136,10 @@ std::map<int, Run> modifyRuns;
 Run duplicateRun;
 std::map<int, double> bytesOnlyReference;
 
-lxw_format* libraryFormat(lxw_workbook* book, const builtin::sheets::CellFormat& cell) {
-  lxw_format* format = workbook_add_format(book);
-  if (cell.numberFormat != QStringLiteral("General")) {
-    format_set_num_format(format, cell.numberFormat.toUtf8().constData());
-  }
-  if (cell.fontSize != 11) format_set_font_size(format, cell.fontSize);
-  if (cell.bold) format_set_bold(format);
-  if (cell.fillColor != builtin::sheets::CellFormat::NoFill) {
-    format_set_pattern(format, LXW_PATTERN_SOLID);
-    format_set_bg_color(format, static_cast<lxw_color_t>(cell.fillColor));
-  }
-  return format;
-}
-
 // The finished sheet "Compare" written with libxlsxwriter: every cell with its format, the column
 // widths and the filter.
 double timeReference(sheets::Application& app, const QString& output) {
-  auto& engine = dynamic_cast<builtin::sheets::SheetsApplication&>(app);
-  const auto& model =
-      *engine.workbookModels().at(static_cast<std::size_t>(engine.activeWorkbookIndex()));
+  const auto& model = bench::activeWorkbookModel(app);
   const builtin::sheets::SheetModel* compareSheet = nullptr;
   for (const auto& sheet : model.sheets()) {
     if (sheet->name() == QStringLiteral("Compare")) compareSheet = sheet.get();
@@ -166,39 +149,17 @@ double timeReference(sheets::Application& app, const QString& output) {
     std::exit(1);
   }
   const auto start = std::chrono::steady_clock::now();
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
-  const QByteArray tmp = QFile::encodeName(QDir::tempPath());
-  options.tmpdir = const_cast<char*>(tmp.constData());
-  lxw_workbook* book = workbook_new_opt(QFile::encodeName(output).constData(), &options);
+  lxw_workbook* book = bench::newLibraryWorkbook(output, true);
   std::vector<lxw_format*> formats(static_cast<std::size_t>(model.formats().size()), nullptr);
   for (std::size_t i = 1; i < formats.size(); ++i) {
-    formats[i] = libraryFormat(book, model.formats().at(static_cast<builtin::sheets::FormatId>(i)));
+    formats[i] =
+        bench::libraryFormat(book, model.formats().at(static_cast<builtin::sheets::FormatId>(i)));
   }
   lxw_worksheet* worksheet = workbook_add_worksheet(book, "Compare");
-  for (const auto& [column, width] : compareSheet->columnWidths()) {
-    worksheet_set_column(worksheet, static_cast<lxw_col_t>(column - 1),
-                         static_cast<lxw_col_t>(column - 1), width, nullptr);
-  }
-  if (const auto& filter = compareSheet->autoFilter()) {
-    worksheet_autofilter(worksheet, static_cast<lxw_row_t>(filter->top - 1),
-                         static_cast<lxw_col_t>(filter->left - 1),
-                         static_cast<lxw_row_t>(filter->bottom - 1),
-                         static_cast<lxw_col_t>(filter->right - 1));
-  }
+  bench::setWidthsAndFilter(worksheet, compareSheet->columnWidths(), compareSheet->autoFilter());
   std::string utf8;
   compareSheet->forEachCell([&](int row, const builtin::sheets::Cell& cell) {
-    const auto r = static_cast<lxw_row_t>(row - 1);
-    const auto c = static_cast<lxw_col_t>(cell.column - 1);
-    lxw_format* format = formats[cell.format];
-    if (cell.value.isNumber()) {
-      worksheet_write_number(worksheet, r, c, cell.value.number(), format);
-    } else if (cell.value.isText()) {
-      utf8 = cell.value.text().toStdString();
-      worksheet_write_string(worksheet, r, c, utf8.c_str(), format);
-    } else if (format != nullptr) {
-      worksheet_write_blank(worksheet, r, c, format);
-    }
+    bench::writeCell(worksheet, row, cell.column, cell.value, formats[cell.format], utf8);
   });
   workbook_close(book);
   return seconds(start);
@@ -269,9 +230,7 @@ void BM_Compare(benchmark::State& state) {
   for (auto _ : state) {
     const Run run = runCompare(n, 0);
     compareRuns[n] = run;
-    state.SetIterationTime(run.command);
-    state.counters["reference_s"] = run.reference;
-    state.counters["ratio"] = run.command / run.reference;
+    bench::recordRun(state, run.command, run.reference);
   }
 }
 BENCHMARK(BM_Compare)
@@ -285,9 +244,7 @@ BENCHMARK(BM_Compare)
 void BM_CompareRepeated(benchmark::State& state) {
   for (auto _ : state) {
     duplicateRun = runCompare(100000, 5);
-    state.SetIterationTime(duplicateRun.command);
-    state.counters["reference_s"] = duplicateRun.reference;
-    state.counters["ratio"] = duplicateRun.command / duplicateRun.reference;
+    bench::recordRun(state, duplicateRun.command, duplicateRun.reference);
   }
 }
 BENCHMARK(BM_CompareRepeated)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -297,9 +254,7 @@ void BM_ModifyNetlist(benchmark::State& state) {
   for (auto _ : state) {
     const Run run = runModify(n);
     modifyRuns[n] = run;
-    state.SetIterationTime(run.command);
-    state.counters["reference_s"] = run.reference;
-    state.counters["ratio"] = run.command / run.reference;
+    bench::recordRun(state, run.command, run.reference);
   }
 }
 BENCHMARK(BM_ModifyNetlist)
@@ -321,11 +276,7 @@ bool verdict(const char* name, const std::map<int, Run>& runs, double target) {
     std::printf("%10d %12.3f %12.3f %8.2f %14.2f\n", n, run.command, run.reference,
                 run.command / run.reference, 1e6 * run.command / n);
     if (previous) {
-      const double growth = (run.command / n) / (previous->command / previousN);
-      const double allowed = std::log(static_cast<double>(n)) / std::log(previousN) * 1.25;
-      std::printf("%10s cost per part x%.2f from %d (allowed x%.2f)\n", "", growth, previousN,
-                  allowed);
-      ok = ok && growth <= allowed;
+      ok = bench::costGrowthAllowed(previousN, previous->command, n, run.command) && ok;
     }
     previous = &run;
     previousN = n;
@@ -361,9 +312,5 @@ bool reportVerdict() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return reportVerdict() ? 0 : 1;
+  return partwright::bench::runWithVerdict(argc, argv, reportVerdict);
 }

@@ -18,6 +18,7 @@
 #include "convert/create_conversion.h"
 #include "handover/tool_state.h"
 #include "readers/create_dispatch.h"
+#include "support/bench_main.h"
 #include "ui/scripted_prompts.h"
 
 #include <benchmark/benchmark.h>
@@ -304,9 +305,5 @@ bool reportVerdict() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return reportVerdict() ? 0 : 1;
+  return partwright::bench::runWithVerdict(argc, argv, reportVerdict);
 }

@@ -18,20 +18,16 @@
 #include "builtin/builtin_desktop.h"
 #include "builtin/builtin_programs.h"
 #include "builtin/pads/pads_program.h"
-#include "builtin/sheets/engine/cell_format.h"
-#include "builtin/sheets/engine/cell_rect.h"
-#include "builtin/sheets/engine/sheet_model.h"
-#include "builtin/sheets/engine/workbook_model.h"
-#include "builtin/sheets/objects/sheets_application.h"
 #include "command/command_context.h"
 #include "convert/format_bom.h"
 #include "convert/format_conversion.h"
 #include "handover/tool_state.h"
 #include "readers/layout_format_bom.h"
+#include "support/bench_main.h"
+#include "support/reference_workbook.h"
 #include "ui/scripted_prompts.h"
 
 #include <benchmark/benchmark.h>
-#include <xlsxwriter.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +41,6 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,10 +49,7 @@ namespace {
 
 using namespace partwright;
 namespace sheets = automation::sheets;
-
-double seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using bench::seconds;
 
 struct PartKind {
   const char* prefix;
@@ -121,128 +113,10 @@ void writeBoard(const QString& path, int n) {
   }
 }
 
-// The finished workbook's cells with their formats, taken from the spreadsheet's model, to write
-// them again without the program.
-struct CellToWrite {
-  int row;
-  int column;
-  Value value;
-  std::size_t format;  // index into FinishedWorkbook::formats; 0 for none
-};
-struct SheetToWrite {
-  std::string name;
-  std::vector<CellToWrite> cells;  // in row order
-  std::map<int, double> widths;
-  std::optional<builtin::sheets::CellRect> autoFilter;
-  std::vector<builtin::sheets::CellRect> merges;
-};
-struct FinishedWorkbook {
-  std::vector<builtin::sheets::CellFormat> formats;
-  std::vector<SheetToWrite> sheets;
-};
-
-FinishedWorkbook finishedWorkbook(sheets::Application& app) {
-  auto& engine = dynamic_cast<builtin::sheets::SheetsApplication&>(app);
-  const auto& model =
-      *engine.workbookModels().at(static_cast<std::size_t>(engine.activeWorkbookIndex()));
-  FinishedWorkbook result;
-  for (qsizetype i = 0; i < model.formats().size(); ++i) {
-    result.formats.push_back(model.formats().at(static_cast<builtin::sheets::FormatId>(i)));
-  }
-  for (const auto& sheet : model.sheets()) {
-    SheetToWrite out{sheet->name().toStdString(),
-                     {},
-                     sheet->columnWidths(),
-                     sheet->autoFilter(),
-                     sheet->merges()};
-    sheet->forEachCell([&](int row, const builtin::sheets::Cell& cell) {
-      out.cells.push_back({row, cell.column, cell.value, cell.format});
-    });
-    result.sheets.push_back(std::move(out));
-  }
-  return result;
-}
-
-lxw_format* libraryFormat(lxw_workbook* book, const builtin::sheets::CellFormat& cell) {
-  lxw_format* format = workbook_add_format(book);
-  if (cell.numberFormat != QStringLiteral("General")) {
-    format_set_num_format(format, cell.numberFormat.toUtf8().constData());
-  }
-  if (cell.fontSize != 11) format_set_font_size(format, cell.fontSize);
-  if (cell.bold) format_set_bold(format);
-  if (cell.fillColor != builtin::sheets::CellFormat::NoFill) {
-    format_set_pattern(format, LXW_PATTERN_SOLID);
-    format_set_bg_color(format, static_cast<lxw_color_t>(cell.fillColor));
-  }
-  if (cell.wrapText) format_set_text_wrap(format);
-  if (cell.borders.left.present()) format_set_left(format, LXW_BORDER_THIN);
-  if (cell.borders.right.present()) format_set_right(format, LXW_BORDER_THIN);
-  if (cell.borders.top.present()) format_set_top(format, LXW_BORDER_THIN);
-  if (cell.borders.bottom.present()) format_set_bottom(format, LXW_BORDER_THIN);
-  return format;
-}
-
-void writeCell(lxw_worksheet* worksheet, const CellToWrite& cell, lxw_format* format,
-               std::string& utf8) {
-  const auto row = static_cast<lxw_row_t>(cell.row - 1);
-  const auto column = static_cast<lxw_col_t>(cell.column - 1);
-  if (cell.value.isNumber()) {
-    worksheet_write_number(worksheet, row, column, cell.value.number(), format);
-  } else if (cell.value.isText()) {
-    utf8 = cell.value.text().toStdString();
-    worksheet_write_string(worksheet, row, column, utf8.c_str(), format);
-  } else if (cell.value.isBool()) {
-    worksheet_write_boolean(worksheet, row, column, cell.value.boolean(), format);
-  } else if (format != nullptr) {
-    worksheet_write_blank(worksheet, row, column, format);
-  }
-}
-
-// Every cell of the finished workbook, with its format, the column widths, the filters and the
-// merges. Merged areas are registered after their cells (libxlsxwriter then keeps the top-left
-// value), so a workbook with merges is written in the library's normal mode.
-double timeReference(const QString& output, const FinishedWorkbook& finished) {
+// Every cell of the finished workbook, written again without the program.
+double timeReference(const QString& output, const bench::FinishedWorkbook& finished) {
   const auto start = std::chrono::steady_clock::now();
-  bool anyMerge = false;
-  for (const SheetToWrite& sheet : finished.sheets) anyMerge = anyMerge || !sheet.merges.empty();
-  lxw_workbook_options options{};
-  options.constant_memory = anyMerge ? LXW_FALSE : LXW_TRUE;
-  const QByteArray tmp = QFile::encodeName(QDir::tempPath());
-  options.tmpdir = const_cast<char*>(tmp.constData());
-  lxw_workbook* book = workbook_new_opt(QFile::encodeName(output).constData(), &options);
-  std::vector<lxw_format*> formats(finished.formats.size(), nullptr);
-  for (std::size_t i = 1; i < formats.size(); ++i) {
-    formats[i] = libraryFormat(book, finished.formats[i]);
-  }
-  std::string utf8;
-  for (const SheetToWrite& sheet : finished.sheets) {
-    lxw_worksheet* worksheet = workbook_add_worksheet(book, sheet.name.c_str());
-    for (const auto& [column, width] : sheet.widths) {
-      worksheet_set_column(worksheet, static_cast<lxw_col_t>(column - 1),
-                           static_cast<lxw_col_t>(column - 1), width, nullptr);
-    }
-    if (sheet.autoFilter) {
-      worksheet_autofilter(worksheet, static_cast<lxw_row_t>(sheet.autoFilter->top - 1),
-                           static_cast<lxw_col_t>(sheet.autoFilter->left - 1),
-                           static_cast<lxw_row_t>(sheet.autoFilter->bottom - 1),
-                           static_cast<lxw_col_t>(sheet.autoFilter->right - 1));
-    }
-    std::map<std::pair<int, int>, const CellToWrite*> topLeft;
-    for (const CellToWrite& cell : sheet.cells) {
-      writeCell(worksheet, cell, formats[cell.format], utf8);
-      if (anyMerge) topLeft[{cell.row, cell.column}] = &cell;
-    }
-    for (const builtin::sheets::CellRect& merge : sheet.merges) {
-      const auto found = topLeft.find({merge.top, merge.left});
-      const CellToWrite* cell = found == topLeft.end() ? nullptr : found->second;
-      utf8 = cell && cell->value.isText() ? cell->value.text().toStdString() : std::string();
-      worksheet_merge_range(
-          worksheet, static_cast<lxw_row_t>(merge.top - 1), static_cast<lxw_col_t>(merge.left - 1),
-          static_cast<lxw_row_t>(merge.bottom - 1), static_cast<lxw_col_t>(merge.right - 1),
-          utf8.c_str(), cell ? formats[cell->format] : nullptr);
-    }
-  }
-  workbook_close(book);
+  bench::writeFinishedWorkbook(output, finished);
   return seconds(start);
 }
 
@@ -298,12 +172,10 @@ void BM_FormatBomLayoutBySide(benchmark::State& state) {
     saveActive(*app, folder.filePath(QStringLiteral("format.xlsx")));
     Run run;
     run.command = seconds(start);
-    const FinishedWorkbook finished = finishedWorkbook(*app);
+    const bench::FinishedWorkbook finished = bench::finishedWorkbook(*app);
     run.reference = timeReference(folder.filePath(QStringLiteral("reference.xlsx")), finished);
     keepBest("Layout, " + std::to_string(n) + " parts, by side", run);
-    state.SetIterationTime(run.command);
-    state.counters["reference_s"] = run.reference;
-    state.counters["ratio"] = run.command / run.reference;
+    bench::recordRun(state, run.command, run.reference);
   }
 }
 BENCHMARK(BM_FormatBomLayoutBySide)
@@ -367,12 +239,10 @@ void BM_SpecialBom(benchmark::State& state) {
     if (app->activeWorkbook()->sheets()->item(1)->name() != QStringLiteral("Special BOM")) {
       failed = true;
     }
-    const FinishedWorkbook finished = finishedWorkbook(*app);
+    const bench::FinishedWorkbook finished = bench::finishedWorkbook(*app);
     run.reference = timeReference(folder.filePath(QStringLiteral("reference.xlsx")), finished);
     keepBest("Special BOM, " + std::to_string(lines) + " lines, N = 10", run);
-    state.SetIterationTime(run.command);
-    state.counters["reference_s"] = run.reference;
-    state.counters["ratio"] = run.command / run.reference;
+    bench::recordRun(state, run.command, run.reference);
   }
 }
 BENCHMARK(BM_SpecialBom)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -394,9 +264,5 @@ bool reportVerdict() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return reportVerdict() ? 0 : 1;
+  return partwright::bench::runWithVerdict(argc, argv, reportVerdict);
 }

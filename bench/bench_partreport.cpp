@@ -12,17 +12,13 @@
 #include "automation/spreadsheet/workbook.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/builtin_programs.h"
-#include "builtin/sheets/engine/cell_format.h"
-#include "builtin/sheets/engine/cell_rect.h"
-#include "builtin/sheets/engine/sheet_model.h"
-#include "builtin/sheets/engine/workbook_model.h"
-#include "builtin/sheets/objects/sheets_application.h"
 #include "command/command_context.h"
 #include "handover/tool_state.h"
+#include "support/bench_main.h"
+#include "support/reference_workbook.h"
 #include "ui/scripted_prompts.h"
 
 #include <benchmark/benchmark.h>
-#include <xlsxwriter.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +32,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,6 +40,7 @@ namespace {
 
 using namespace partwright;
 namespace sheets = automation::sheets;
+using bench::seconds;
 
 struct PartKind {
   const char* prefix;
@@ -132,28 +128,6 @@ void writeBoard(const QString& path, int n) {
   }
 }
 
-double seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-struct CellToWrite {
-  int row;
-  int column;
-  Value value;
-  std::size_t format;  // index into FinishedWorkbook::formats; 0 for none
-};
-struct SheetToWrite {
-  std::string name;
-  std::vector<CellToWrite> cells;  // in row order
-  std::map<int, double> widths;
-  std::optional<builtin::sheets::CellRect> autoFilter;
-};
-struct FinishedWorkbook {
-  std::vector<builtin::sheets::CellFormat> formats;
-  std::vector<SheetToWrite> sheets;
-  QByteArray conversionList;
-};
-
 struct Run {
   double report = 0;
   double reference = 0;
@@ -162,43 +136,11 @@ struct Run {
 std::map<int, Run> runs;
 bool runFailed = false;
 
-FinishedWorkbook finishedWorkbook(sheets::Application& app) {
-  auto& engine = dynamic_cast<builtin::sheets::SheetsApplication&>(app);
-  const auto& model =
-      *engine.workbookModels().at(static_cast<std::size_t>(engine.activeWorkbookIndex()));
-  FinishedWorkbook result;
-  for (qsizetype i = 0; i < model.formats().size(); ++i) {
-    result.formats.push_back(model.formats().at(static_cast<builtin::sheets::FormatId>(i)));
-  }
-  for (const auto& sheet : model.sheets()) {
-    SheetToWrite out{sheet->name().toStdString(), {}, sheet->columnWidths(), sheet->autoFilter()};
-    sheet->forEachCell([&](int row, const builtin::sheets::Cell& cell) {
-      out.cells.push_back({row, cell.column, cell.value, cell.format});
-    });
-    result.sheets.push_back(std::move(out));
-  }
-  return result;
-}
-
-lxw_format* libraryFormat(lxw_workbook* book, const builtin::sheets::CellFormat& cell) {
-  lxw_format* format = workbook_add_format(book);
-  if (cell.numberFormat != QStringLiteral("General")) {
-    format_set_num_format(format, cell.numberFormat.toUtf8().constData());
-  }
-  if (cell.fontSize != 11) format_set_font_size(format, cell.fontSize);
-  if (cell.bold) format_set_bold(format);
-  if (cell.fillColor != builtin::sheets::CellFormat::NoFill) {
-    format_set_pattern(format, LXW_PATTERN_SOLID);
-    format_set_bg_color(format, static_cast<lxw_color_t>(cell.fillColor));
-  }
-  if (cell.wrapText) format_set_text_wrap(format);
-  return format;
-}
-
 // The report as the user runs it, from the question answers to the finished sheet and the written
 // conversion list. The board is open before the clock starts.
 double timeReport(const QString& board, const QString& output, const QString& home,
-                  FinishedWorkbook& finished, double& saveSeconds) {
+                  bench::FinishedWorkbook& finished, QByteArray& conversionList,
+                  double& saveSeconds) {
   qputenv("PARTWRIGHT_HOME", home.toUtf8());
   ui::ScriptedPrompts prompts;
   prompts.queueAnswer(ui::Answer::Yes);
@@ -234,56 +176,19 @@ double timeReport(const QString& board, const QString& output, const QString& ho
     std::fprintf(stderr, "the report did not finish\n");
     runFailed = true;
   }
-  finished = finishedWorkbook(*desktop.runningSpreadsheet());
-  finished.conversionList = list.readAll();
+  finished = bench::finishedWorkbook(*desktop.runningSpreadsheet());
+  conversionList = list.readAll();
   return elapsed;
 }
 
 // The unavoidable work: every cell of the finished workbook written with libxlsxwriter, with
-// their formats, widths and filter, and the conversion list's bytes written to a file.
+// their formats, widths, filter and merges, and the conversion list's bytes written to a file.
 double timeReference(const QString& output, const QString& textOutput,
-                     const FinishedWorkbook& finished) {
+                     const bench::FinishedWorkbook& finished, const QByteArray& conversionList) {
   const auto start = std::chrono::steady_clock::now();
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
-  const QByteArray tmp = QFile::encodeName(QDir::tempPath());
-  options.tmpdir = const_cast<char*>(tmp.constData());
-  lxw_workbook* book = workbook_new_opt(QFile::encodeName(output).constData(), &options);
-  std::vector<lxw_format*> formats(finished.formats.size(), nullptr);
-  for (std::size_t i = 1; i < formats.size(); ++i) {
-    formats[i] = libraryFormat(book, finished.formats[i]);
-  }
-  std::string utf8;
-  for (const SheetToWrite& sheet : finished.sheets) {
-    lxw_worksheet* worksheet = workbook_add_worksheet(book, sheet.name.c_str());
-    for (const auto& [column, width] : sheet.widths) {
-      worksheet_set_column(worksheet, static_cast<lxw_col_t>(column - 1),
-                           static_cast<lxw_col_t>(column - 1), width, nullptr);
-    }
-    if (sheet.autoFilter) {
-      worksheet_autofilter(worksheet, static_cast<lxw_row_t>(sheet.autoFilter->top - 1),
-                           static_cast<lxw_col_t>(sheet.autoFilter->left - 1),
-                           static_cast<lxw_row_t>(sheet.autoFilter->bottom - 1),
-                           static_cast<lxw_col_t>(sheet.autoFilter->right - 1));
-    }
-    for (const CellToWrite& cell : sheet.cells) {
-      const auto row = static_cast<lxw_row_t>(cell.row - 1);
-      const auto column = static_cast<lxw_col_t>(cell.column - 1);
-      lxw_format* format = formats[cell.format];
-      if (cell.value.isNumber()) {
-        worksheet_write_number(worksheet, row, column, cell.value.number(), format);
-      } else if (cell.value.isText()) {
-        utf8 = cell.value.text().toStdString();
-        worksheet_write_string(worksheet, row, column, utf8.c_str(), format);
-      } else if (format != nullptr) {
-        worksheet_write_blank(worksheet, row, column, format);
-      }
-    }
-  }
-  workbook_close(book);
+  bench::writeFinishedWorkbook(output, finished);
   QFile text(textOutput);
-  if (!text.open(QIODevice::WriteOnly) ||
-      text.write(finished.conversionList) != finished.conversionList.size()) {
+  if (!text.open(QIODevice::WriteOnly) || text.write(conversionList) != conversionList.size()) {
     runFailed = true;
   }
   text.close();
@@ -297,16 +202,17 @@ void BM_PartReport(benchmark::State& state) {
   writeBoard(board, n);
   QDir(folder.path()).mkdir(QStringLiteral("home"));
   for (auto _ : state) {
-    FinishedWorkbook finished;
+    bench::FinishedWorkbook finished;
+    QByteArray conversionList;
     Run run;
-    run.report = timeReport(board, folder.filePath(QStringLiteral("report.xlsx")),
-                            folder.filePath(QStringLiteral("home")), finished, run.saveAs);
-    run.reference = timeReference(folder.filePath(QStringLiteral("reference.xlsx")),
-                                  folder.filePath(QStringLiteral("reference.rep")), finished);
+    run.report =
+        timeReport(board, folder.filePath(QStringLiteral("report.xlsx")),
+                   folder.filePath(QStringLiteral("home")), finished, conversionList, run.saveAs);
+    run.reference =
+        timeReference(folder.filePath(QStringLiteral("reference.xlsx")),
+                      folder.filePath(QStringLiteral("reference.rep")), finished, conversionList);
     runs[n] = run;
-    state.SetIterationTime(run.report);
-    state.counters["reference_s"] = run.reference;
-    state.counters["ratio"] = run.report / run.reference;
+    bench::recordRun(state, run.report, run.reference);
   }
 }
 BENCHMARK(BM_PartReport)
@@ -327,11 +233,7 @@ bool reportVerdict() {
     std::printf("%10d %12.3f %12.3f %8.2f %14.2f %12.3f\n", n, run.report, run.reference,
                 run.report / run.reference, 1e6 * run.report / n, run.saveAs);
     if (previous) {
-      const double growth = (run.report / n) / (previous->report / previousN);
-      const double allowed = std::log(static_cast<double>(n)) / std::log(previousN) * 1.25;
-      std::printf("%10s cost per part x%.2f from %d (allowed x%.2f)\n", "", growth, previousN,
-                  allowed);
-      ok = ok && growth <= allowed;
+      ok = bench::costGrowthAllowed(previousN, previous->report, n, run.report) && ok;
     }
     previous = &run;
     previousN = n;
@@ -351,9 +253,5 @@ bool reportVerdict() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return reportVerdict() ? 0 : 1;
+  return partwright::bench::runWithVerdict(argc, argv, reportVerdict);
 }

@@ -16,4 +16,13 @@ std::shared_ptr<automation::pads::Document> runningPadsDocument(automation::Desk
   }
 }
 
+std::shared_ptr<automation::pads::Application> runningPadsProgram(automation::Desktop& desktop,
+                                                                  automation::PadsProgram program) {
+  try {
+    return desktop.getPads(automation::padsClassName(program));
+  } catch (const automation::AutomationError&) {
+    return nullptr;
+  }
+}
+
 }  // namespace partwright::command

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "automation/pads_program.h"
+
 #include <QString>
 
 #include <memory>
@@ -8,8 +10,9 @@ namespace partwright::automation {
 class Desktop;
 }
 namespace partwright::automation::pads {
+class Application;
 class Document;
-}
+}  // namespace partwright::automation::pads
 
 namespace partwright::command {
 
@@ -18,5 +21,9 @@ namespace partwright::command {
 // it fails in any other way: each caller then ends in its own way.
 std::shared_ptr<automation::pads::Document> runningPadsDocument(automation::Desktop& desktop,
                                                                 const QString& className);
+
+// The running instance of PROGRAM itself, never started; null when none runs or reaching it fails.
+std::shared_ptr<automation::pads::Application> runningPadsProgram(automation::Desktop& desktop,
+                                                                  automation::PadsProgram program);
 
 }  // namespace partwright::command

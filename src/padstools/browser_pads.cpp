@@ -1,16 +1,12 @@
 #include "padstools/browser_pads.h"
 
-#include "automation/desktop.h"
+#include "command/running_pads_document.h"
 
 namespace partwright::padstools {
 
 std::shared_ptr<ap::Application> attachRunning(command::CommandContext& ctx,
                                                automation::PadsProgram program) {
-  try {
-    return ctx.desktop.getPads(automation::padsClassName(program));
-  } catch (const automation::AutomationError&) {
-    return nullptr;
-  }
+  return command::runningPadsProgram(ctx.desktop, program);
 }
 
 }  // namespace partwright::padstools

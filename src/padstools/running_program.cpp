@@ -1,17 +1,12 @@
 #include "padstools/running_program.h"
 
-#include "automation/automation_error.h"
-#include "automation/desktop.h"
+#include "command/running_pads_document.h"
 
 namespace partwright::padstools {
 
 std::shared_ptr<automation::pads::Application> runningProgram(automation::Desktop& desktop,
                                                               automation::PadsProgram program) {
-  try {
-    return desktop.getPads(automation::padsClassName(program));
-  } catch (const automation::AutomationError&) {
-    return nullptr;
-  }
+  return command::runningPadsProgram(desktop, program);
 }
 
 }  // namespace partwright::padstools

@@ -113,8 +113,9 @@ ValueTable headerRow(const QString& exportName) {
 }
 
 // Sheet 2 of a new workbook: the text format on A to F, the parts and then the jumpers as two
-// blocks, the header and the filter; the sheet's rows are read back as the part table.
-void writeRawPartList(handover::ToolState& tool, const LayoutRows& rows) {
+// blocks, the header and the filter. With READBACK the sheet's rows are read back as the part
+// table, which the placement files are written from.
+void writeRawPartList(handover::ToolState& tool, const LayoutRows& rows, bool readBack) {
   const int parts = rows.components.rows();
   const int lastRow = tool.lastRow;
   const std::shared_ptr<sheets::Worksheet> sheet = addRawPartListSheet(*tool.spreadsheetApp);
@@ -131,7 +132,7 @@ void writeRawPartList(handover::ToolState& tool, const LayoutRows& rows) {
   header->font()->setSize(kHeaderFontSize);
   header->interior()->setColor(kHeaderFill);
   sheet->range(QStringLiteral("A1:M%1").arg(lastRow))->autoFilter();
-  tool.partTable = sheet->range(QStringLiteral("A2:M%1").arg(lastRow))->valueTable();
+  if (readBack) tool.partTable = sheet->range(QStringLiteral("A2:M%1").arg(lastRow))->valueTable();
 }
 
 void writeAndShow(command::CommandContext& ctx, const QString& name, const QString& text) {
@@ -164,8 +165,15 @@ void Layout(command::CommandContext& ctx, handover::ToolState& tool) {
   tool.partCount = static_cast<int>(parts.size() + jumpers.size());
   tool.lastRow = tool.partCount + 1;
 
-  if (!steps.run(QStringLiteral("写入元件清单"), [&] { writeRawPartList(tool, rows); })) return;
-  if (!choice.placementFiles) return;
+  const bool files = choice.placementFiles;
+  if (!steps.run(QStringLiteral("写入元件清单"), [&] { writeRawPartList(tool, rows, files); })) {
+    return;
+  }
+  if (!files) {
+    // Only the placement files read the sheet back; the conversion reads the sheet itself.
+    tool.partTable = ValueTable();
+    return;
+  }
   steps.run(QStringLiteral("写入坐标文件"), [&] {
     const QString title = placementReportTitle(document.name(), formatDate(Clock::now().date()));
     const std::vector<QString> cells = placementCells(tool.partTable);

@@ -4,6 +4,7 @@
 #include "automation/pads/pads.h"
 #include "builtin/builtin_desktop.h"
 #include "builtin/builtin_programs.h"
+#include "builtin/pads/pads_application.h"
 #include "ui/scripted_prompts.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,23 @@ TEST_F(LabelCommands, NothingSelectedSaysSoBeforeTheUnitIsTouched) {
   EXPECT_EQ(prompts_.dialogs()[0].text, QStringLiteral("没有选择元件"));
   EXPECT_EQ(prompts_.dialogs()[0].title, QStringLiteral("PartwrightTool"));
   EXPECT_EQ(doc->unit(), 4);
+}
+
+TEST_F(LabelCommands, GatesWhoseItemsCannotBeWrittenAreCountedAllTheSame) {
+  auto logic = desktop_.createPads(QStringLiteral("PowerLogic.Application"));
+  logic->openDocument(QStringLiteral(PARTWRIGHT_SOURCE_DIR "/examples/demo.sch"));
+  logic->activeDocument()->components()->item(QStringLiteral("U1"))->setSelected(true);
+  dynamic_cast<builtin::pads::PadsApplication&>(*logic).callLog().failCallOn(
+      QStringLiteral("Gate.Visibility"), QStringLiteral("U1-B"), 1004);
+  prompts_.queueAnswer(ui::Answer::Ok);
+  auto c = ctx();
+  writeGateLabels(c, GateLabelItems{0, 0, 1, 0, 0, 0, 0, 1});
+  EXPECT_EQ(prompts_.dialogs().back().text, QStringLiteral("修改了2个Gate-Lable"));
+  const auto gates = logic->activeDocument()->getObjects(ap::ObjectType::Gate, std::nullopt, true);
+  const auto first = std::dynamic_pointer_cast<ap::Gate>(gates->item(1));
+  EXPECT_EQ(first->visibility(2), 1);
+  EXPECT_EQ(first->visibility(7), 1);
+  EXPECT_EQ(first->visibility(3), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "readers/layout_format_bom.h"
 
-#include "../common/map_settings.h"
+#include "../common/running_spreadsheet_test.h"
 
 #include "automation/spreadsheet/application.h"
 #include "automation/spreadsheet/range.h"
@@ -20,33 +20,18 @@ namespace {
 
 namespace sheets = automation::sheets;
 
-class LayoutFormatBom : public ::testing::Test {
+class LayoutFormatBom : public RunningSpreadsheetTest {
  protected:
-  LayoutFormatBom()
-      : desktop_(builtin::BuiltinDesktop::Factories{
-            [this] { return builtin::sheets::startSheetsProgram(prompts_); }, nullptr, nullptr}),
-        sheetsApp_(builtin::sheets::startSheetsProgram(prompts_)),
-        ctx_{desktop_, prompts_, settings_} {
-    desktop_.setRunningSpreadsheet(sheetsApp_);
-  }
-
   void openBoard(const char* file) {
     auto layout = builtin::pads::startPadsProgram(automation::PadsProgram::Layout);
     builtin::pads::openDesignFile(*layout, QStringLiteral(PARTWRIGHT_FIXTURES "/") + file);
     desktop_.setRunningPads(automation::PadsProgram::Layout, layout);
   }
 
-  std::shared_ptr<sheets::Worksheet> list() {
-    return sheetsApp_->activeWorkbook()->sheets()->item(2);
-  }
+  std::shared_ptr<sheets::Worksheet> list() { return app_->activeWorkbook()->sheets()->item(2); }
   Value cell(const char* address) { return list()->range(QString::fromLatin1(address))->value(); }
 
-  ui::ScriptedPrompts prompts_;
-  MapSettings settings_;
   handover::ToolState tool_;
-  builtin::BuiltinDesktop desktop_;
-  std::shared_ptr<sheets::Application> sheetsApp_;
-  command::CommandContext ctx_;
 };
 
 TEST_F(LayoutFormatBom, ComponentsThenJumpersWithTheirClasses) {
@@ -58,7 +43,7 @@ TEST_F(LayoutFormatBom, ComponentsThenJumpersWithTheirClasses) {
   EXPECT_TRUE(tool_.keepPartTypeAnswer.isEmpty());
   EXPECT_EQ(tool_.partCount, 9);
   EXPECT_EQ(tool_.lastRow, 10);
-  EXPECT_TRUE(sheetsApp_->visible());
+  EXPECT_TRUE(app_->visible());
 
   EXPECT_EQ(cell("M1"), Value("Glued"));
   EXPECT_TRUE(cell("N1").isEmpty());
@@ -99,7 +84,7 @@ TEST_F(LayoutFormatBom, ABoardWithoutComponentsIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(LayoutFormatBOM(ctx_, tool_));
   EXPECT_EQ(prompts_.dialogs().back().text, QStringLiteral("empty.pcb\nNo Components Export!!!"));
   EXPECT_TRUE(tool_.conversionSkipped());
-  EXPECT_EQ(sheetsApp_->workbooks()->count(), 0);
+  EXPECT_EQ(app_->workbooks()->count(), 0);
 }
 
 }  // namespace

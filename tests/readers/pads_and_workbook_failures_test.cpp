@@ -58,6 +58,16 @@ class ReaderFailures : public ::testing::Test {
 
   command::CommandContext context() { return {desktop_, prompts_, settings_}; }
 
+  // Create from PADS Layout with Yes to the three coordinate questions, OK to the note that
+  // follows and no prefix digits.
+  void runLayout() {
+    for (int i = 0; i < 3; ++i) prompts_.queueAnswer(ui::Answer::Yes);
+    prompts_.queueAnswer(ui::Answer::Ok);
+    prompts_.queueInput(QString());
+    command::CommandContext ctx = context();
+    Layout(ctx, tool_);
+  }
+
   QString lastMessage() const { return prompts_.dialogs().back().text; }
   int workbookCount() const { return spreadsheet_->workbooks()->count(); }
 
@@ -74,11 +84,7 @@ TEST_F(ReaderFailures, APartThatCannotBeReadEndsTheLayoutRunWithOneMessage) {
   runPads(automation::PadsProgram::Layout, "placement.pcb")
       .callLog()
       .failCallOn(QStringLiteral("Component.Decal"), QStringLiteral("U1"), 1004);
-  for (int i = 0; i < 3; ++i) prompts_.queueAnswer(ui::Answer::Yes);
-  prompts_.queueAnswer(ui::Answer::Ok);
-  prompts_.queueInput(QString());
-  command::CommandContext ctx = context();
-  Layout(ctx, tool_);
+  runLayout();
 
   EXPECT_TRUE(tool_.conversionSkipped());
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("读取PADS Layout的元件失败\n")))
@@ -95,11 +101,7 @@ TEST_F(ReaderFailures, PlacementFilesThatCannotBeWrittenAreReported) {
   QFile(blocker).open(QIODevice::WriteOnly);
   ScopedHome home(blocker + QStringLiteral("/home"));
   runPads(automation::PadsProgram::Layout, "placement.pcb");
-  for (int i = 0; i < 3; ++i) prompts_.queueAnswer(ui::Answer::Yes);
-  prompts_.queueAnswer(ui::Answer::Ok);
-  prompts_.queueInput(QString());
-  command::CommandContext ctx = context();
-  Layout(ctx, tool_);
+  runLayout();
 
   EXPECT_TRUE(tool_.conversionSkipped());
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("写入坐标文件失败\n")))
