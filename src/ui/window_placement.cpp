@@ -55,14 +55,14 @@ QWidget* visibleMainWindow() {
   return nullptr;
 }
 
-int placedWindowsShown(const QWidget& except) {
-  int count = 0;
+std::vector<QRect> placedWindowsShown(const QWidget& except) {
+  std::vector<QRect> shown;
   for (const QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget != &except && widget->isVisible() && widget->property(kPlacedBeside).toBool()) {
-      ++count;
+      shown.push_back(widget->frameGeometry());
     }
   }
-  return count;
+  return shown;
 }
 
 void placeNow(QWidget& window) {
@@ -106,7 +106,7 @@ void placeBesideMainWindowWhenShown(QWidget& window) {
 }
 
 QRect placeBeside(const QRect& screen, const QRect& keepClear, QSize wanted, QSize minimum,
-                  int cascade) {
+                  const std::vector<QRect>& shown) {
   const Room rooms[] = {
       {QRect(QPoint(keepClear.right() + 1 + kGap, screen.top()), screen.bottomRight()),
        Qt::RightEdge},
@@ -115,35 +115,46 @@ QRect placeBeside(const QRect& screen, const QRect& keepClear, QSize wanted, QSi
        Qt::BottomEdge},
       {QRect(screen.topLeft(), QPoint(screen.right(), keepClear.top() - 1 - kGap)), Qt::TopEdge},
   };
-  // Beside it before below or above it: the first room that holds the whole window, else the
-  // first that holds a useful part of it, else the one that shows most of it.
+  const auto sizeIn = [&](const Room& room) { return wanted.boundedTo(room.area.size()); };
+  // The windows already shown that the window would cover in the room, placed first there.
+  const auto coveredIn = [&](const Room& room) {
+    const QRect first = placeInRoom(room, keepClear, sizeIn(room), 0);
+    return int(std::count_if(shown.begin(), shown.end(),
+                             [&](const QRect& other) { return other.intersects(first); }));
+  };
+  // Beside it before below or above it, a free room before a shared one: the first room that
+  // holds the whole window, else the first that holds a useful part of it, else the one that
+  // shows most of it.
   const QSize useful = wanted.boundedTo(kUsefulSize).expandedTo(minimum);
   const auto holds = [](const Room& room, QSize size) {
     return room.area.width() >= size.width() && room.area.height() >= size.height();
   };
   const Room* best = nullptr;
-  for (const Room& room : rooms) {
-    if (best == nullptr && holds(room, wanted)) best = &room;
-  }
-  for (const Room& room : rooms) {
-    if (best == nullptr && holds(room, useful)) best = &room;
+  for (const bool freeOnly : {true, false}) {
+    for (const QSize size : {wanted, useful}) {
+      for (const Room& room : rooms) {
+        if (best == nullptr && holds(room, size) && (!freeOnly || coveredIn(room) == 0)) {
+          best = &room;
+        }
+      }
+    }
   }
   qint64 bestShown = -1;
   for (const Room& room : rooms) {
     if (best != nullptr && bestShown < 0) break;
     if (!holds(room, minimum)) continue;
-    const QSize fits = wanted.boundedTo(room.area.size());
-    const qint64 shown = qint64(fits.width()) * fits.height();
-    if (shown > bestShown) {
+    const QSize fits = sizeIn(room);
+    const qint64 area = qint64(fits.width()) * fits.height();
+    if (area > bestShown) {
       best = &room;
-      bestShown = shown;
+      bestShown = area;
     }
   }
   if (best == nullptr) {
     // No room beside it: the window keeps its size in the screen's corner, over the main window.
     return QRect(screen.topLeft(), wanted.boundedTo(screen.size()));
   }
-  return placeInRoom(*best, keepClear, wanted.boundedTo(best->area.size()), cascade);
+  return placeInRoom(*best, keepClear, sizeIn(*best), coveredIn(*best));
 }
 
 }  // namespace partwright::ui

@@ -18,9 +18,10 @@ void markAsMainWindow(QWidget& window);
 void placeBesideMainWindowWhenShown(QWidget& window);
 
 // The rule behind it, free of widgets: where a window of outer size WANTED (its frame included)
-// goes on SCREEN, clear of KEEP_CLEAR; CASCADE steps it on from windows placed before it. Gives
-// the outer rectangle.
+// goes on SCREEN, clear of KEEP_CLEAR. SHOWN holds the outer rectangles of the placed windows
+// already shown: a room none of them stands in comes first; in a room they all share, the window
+// steps on from those in it. Gives the outer rectangle.
 QRect placeBeside(const QRect& screen, const QRect& keepClear, QSize wanted, QSize minimum,
-                  int cascade);
+                  const std::vector<QRect>& shown);
 
 }  // namespace partwright::ui
