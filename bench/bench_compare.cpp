@@ -225,19 +225,27 @@ Run runModify(int n) {
   return run;
 }
 
+void keepFastest(std::map<int, Run>& runs, int n, const Run& run) {
+  const auto kept = runs.find(n);
+  if (kept == runs.end() || run.command < kept->second.command) runs[n] = run;
+}
+
 void BM_Compare(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     const Run run = runCompare(n, 0);
-    compareRuns[n] = run;
+    keepFastest(compareRuns, n, run);
     bench::recordRun(state, run.command, run.reference);
   }
 }
+// Three runs a size, the fastest kept: one run of a few milliseconds is at the mercy of the
+// machine, and the growth check compares sizes.
 BENCHMARK(BM_Compare)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(1)
+    ->Repetitions(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -253,7 +261,7 @@ void BM_ModifyNetlist(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     const Run run = runModify(n);
-    modifyRuns[n] = run;
+    keepFastest(modifyRuns, n, run);
     bench::recordRun(state, run.command, run.reference);
   }
 }
@@ -262,6 +270,7 @@ BENCHMARK(BM_ModifyNetlist)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(1)
+    ->Repetitions(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
