@@ -94,6 +94,12 @@ TEST_F(SpecialBom, TwentyColumnsReachX) {
   EXPECT_EQ(special->range(QStringLiteral("X3"))->numberFormat(), QStringLiteral("@"));
   EXPECT_EQ(special->range(QStringLiteral("P3"))->value(), Value("R12"));
   EXPECT_FALSE(special->range(QStringLiteral("A3"))->mergeCells());
+  // The lines fill E to P only; the table's borders still reach the merged header's last column.
+  for (const char* cell : {"Q1", "X3", "X5"}) {
+    EXPECT_NE(special->range(cell)->borders()->lineStyle(), sheets::border::LineStyleNone) << cell;
+  }
+  EXPECT_EQ(special->range(QStringLiteral("Z3"))->borders()->lineStyle(),
+            sheets::border::LineStyleNone);
 }
 
 struct AnswerCase {

@@ -73,6 +73,53 @@ TEST_F(Navigation, CurrentRegionJoinsDiagonalsAndStopsAtEmptyRowsAndColumns) {
   EXPECT_EQ(ws->range("A1")->currentRegion()->address(), "$A$1:$C$4");
 }
 
+// A merged block the region meets joins it whole, and the region grows on from there; the merge
+// holds its value in its first cell only, the rest of it is empty.
+TEST_F(Navigation, CurrentRegionTakesInTheMergedBlocksItMeets) {
+  const struct {
+    const char* what;
+    std::vector<const char*> filled;
+    std::vector<const char*> merged;
+    const char* from;
+    const char* region;
+  } cases[] = {
+      {"a header merged beyond the last filled column",
+       {"A1", "B1", "C1", "D1", "E1", "A2", "B2", "C2", "D2", "E2", "F2", "G2"},
+       {"E1:I1"},
+       "A1",
+       "$A$1:$I$2"},
+      {"a merge at the region's edge, reaching below it",
+       {"A1", "B1", "B2"},
+       {"B2:B5"},
+       "A1",
+       "$A$1:$B$5"},
+      {"the grown region meets filled cells beyond the merge",
+       {"A1", "B1", "J2"},
+       {"B1:I1"},
+       "A1",
+       "$A$1:$J$2"},
+      {"a merge beyond an empty column stays out",
+       {"A1", "B1", "D1"},
+       {"D1:F1"},
+       "A1",
+       "$A$1:$B$1"},
+      {"from the empty end of a merge", {"B2"}, {"B2:F2"}, "F2", "$B$2:$F$2"},
+      {"no merge",
+       {"A1", "B1", "C1", "D1", "E1", "A2", "B2", "C2", "D2", "E2", "F2", "G2"},
+       {},
+       "A1",
+       "$A$1:$G$2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ws->cells()->unMerge();
+    ws->cells()->clear();
+    for (const char* cell : c.filled) put(cell, "x");
+    for (const char* merge : c.merged) ws->range(merge)->merge();
+    EXPECT_EQ(ws->range(c.from)->currentRegion()->address(), c.region);
+  }
+}
+
 TEST_F(Navigation, RowsCountAndSheetSize) {
   EXPECT_EQ(ws->rows()->count(), 1048576);
   EXPECT_EQ(ws->columns()->count(), 16384);

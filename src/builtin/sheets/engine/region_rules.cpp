@@ -58,6 +58,22 @@ std::vector<int> filledColumns(const SheetModel& sheet, int row) {
   return columns;
 }
 
+// Grows RECT to hold whole every merged block it meets, as the spreadsheet programs do: a merged
+// header reaching beyond the last filled column belongs to the region. True when it grew.
+bool growOverMerges(const SheetModel& sheet, CellRect& rect) {
+  if (!sheet.meetsAnyMerge(rect)) return false;
+  bool grew = false;
+  for (bool again = true; again;) {
+    again = false;
+    for (const CellRect& merge : sheet.merges()) {
+      if (!merge.intersects(rect) || rect.contains(merge)) continue;
+      rect = rect.united(merge);
+      again = grew = true;
+    }
+  }
+  return grew;
+}
+
 }  // namespace
 
 CellPosition endOf(const SheetModel& sheet, CellPosition from, Direction dir) {
@@ -112,6 +128,7 @@ CellRect currentRegionOf(const SheetModel& sheet, const CellRect& start) {
       --rect.left, grew = true;
     if (rect.right < MaxColumns && columnHasValue(sheet, rect.right + 1, top, bottom))
       ++rect.right, grew = true;
+    if (growOverMerges(sheet, rect)) grew = true;
   }
   return rect;
 }

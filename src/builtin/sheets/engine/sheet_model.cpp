@@ -447,6 +447,10 @@ const MergeIndex& SheetModel::mergeIndex() const {
   return mergeIndex_;
 }
 
+bool SheetModel::meetsAnyMerge(const CellRect& rect) const {
+  return !merges_.empty() && mergeIndex().meetsAny(rect);
+}
+
 std::optional<CellRect> SheetModel::mergeAt(int row, int column) const {
   if (merges_.empty()) return std::nullopt;
   return mergeIndex().find(row, column);

@@ -113,6 +113,7 @@ class SheetModel {
   const std::vector<CellRect>& merges() const { return merges_; }
   // The merged block holding the position, if any.
   std::optional<CellRect> mergeAt(int row, int column) const;
+  bool meetsAnyMerge(const CellRect& rect) const;
   void addMerge(const CellRect& rect);      // removes merges it overlaps first
   void removeMerges(const CellRect& rect);  // every merge that overlaps RECT
   const std::optional<CellRect>& autoFilter() const { return autoFilter_; }
