@@ -26,6 +26,8 @@ enum class Membership {
 
 // A collection over the design: `list` gives the members in order, `find` looks a member up by
 // name, and `at`, when given, replaces the look-up by position (Layers take a layer number).
+// `size`, when given, answers Count without making the members: a reader that only counts a
+// part's pins would otherwise make one object per pin of every part.
 // The members are the design's own objects, so what they read is always current.
 template <class T>
 class ModelCollection final : public automation::pads::Collection<T> {
@@ -33,18 +35,21 @@ class ModelCollection final : public automation::pads::Collection<T> {
   using List = std::function<std::vector<std::shared_ptr<T>>()>;
   using Find = std::function<std::shared_ptr<T>(const QString&)>;
   using At = std::function<std::shared_ptr<T>(int)>;
+  using Size = std::function<size_t()>;
 
   ModelCollection(DesignContext context, QString callName, List list, Find find, At at = {},
-                  Membership membership = Membership::Fixed)
+                  Membership membership = Membership::Fixed, Size size = {})
       : context_(std::move(context)),
         callName_(std::move(callName)),
         list_(std::move(list)),
         find_(std::move(find)),
         at_(std::move(at)),
+        size_(std::move(size)),
         membership_(membership) {}
 
   int count() override {
     if (!context_.readPassesUnseen()) context_.read(callName_ + QStringLiteral(".Count"));
+    if (size_ && !members_) return static_cast<int>(size_());
     return static_cast<int>(members().size());
   }
 
@@ -75,6 +80,7 @@ class ModelCollection final : public automation::pads::Collection<T> {
   List list_;
   Find find_;
   At at_;
+  Size size_;
   Membership membership_;
   std::optional<std::vector<std::shared_ptr<T>>> members_;
 };

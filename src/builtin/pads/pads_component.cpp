@@ -37,7 +37,10 @@ std::shared_ptr<automation::pads::Collection<T>> partList(
     }
     return nullptr;
   };
-  return std::make_shared<ModelCollection<T>>(context, callName, list, find);
+  // A part's lists are fixed in length, so Count needs no members.
+  return std::make_shared<ModelCollection<T>>(context, callName, list, find,
+                                              typename ModelCollection<T>::At{}, Membership::Fixed,
+                                              [size] { return size; });
 }
 
 }  // namespace
@@ -87,7 +90,10 @@ QString PadsComponent::partType() {
 
 std::shared_ptr<automation::pads::Attributes> PadsComponent::attributes() {
   read("Attributes");
-  return std::make_shared<PadsAttributes>(context_, component_);
+  // The collection holds no state of its own (it reads the part's list at every call), so one per
+  // component serves every call: a walk over the parts makes it once, not at every look-up.
+  if (!attributes_) attributes_ = std::make_shared<PadsAttributes>(context_, component_);
+  return attributes_;
 }
 
 std::shared_ptr<automation::pads::Collection<Pin>> PadsComponent::pins() {

@@ -36,6 +36,7 @@ class PadsComponent final : public automation::pads::Component {
 
   DesignContext context_;
   std::shared_ptr<ComponentData> component_;
+  std::shared_ptr<automation::pads::Attributes> attributes_;
 };
 
 }  // namespace partwright::builtin::pads
