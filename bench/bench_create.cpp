@@ -23,6 +23,7 @@
 #include "command/command_context.h"
 #include "common/settings.h"
 #include "handover/tool_state.h"
+#include "support/line_views.h"
 #include "ui/scripted_prompts.h"
 
 #include <benchmark/benchmark.h>
@@ -276,16 +277,7 @@ std::size_t readLines(const QString& netlist) {
   QFile file(netlist);
   if (!file.open(QIODevice::ReadOnly)) return 0;
   const QByteArray bytes = file.readAll();
-  std::vector<std::string_view> lines;
-  const char* at = bytes.constData();
-  const char* const end = at + bytes.size();
-  while (at < end) {
-    const void* newline = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-    const char* stop = newline ? static_cast<const char*>(newline) : end;
-    lines.emplace_back(at, static_cast<std::size_t>(stop - at));
-    at = stop + 1;
-  }
-  return lines.size();
+  return bench::lineViews(bytes).size();
 }
 
 void writeCells(lxw_worksheet* worksheet, const SheetToWrite& sheet,

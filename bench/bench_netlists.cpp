@@ -7,6 +7,7 @@
 #include "readers/line_source.h"
 #include "readers/netlist_raw_part_list.h"
 #include "readers/protel99se_netlist.h"
+#include "support/line_views.h"
 #include "ui/scripted_prompts.h"
 
 #include <benchmark/benchmark.h>
@@ -62,15 +63,7 @@ void BM_ReadAllAndMemchr(benchmark::State& state) {
       return;
     }
     const QByteArray bytes = file.readAll();
-    std::vector<std::string_view> lines;
-    const char* at = bytes.constData();
-    const char* const end = at + bytes.size();
-    while (at < end) {
-      const void* newline = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-      const char* stop = newline ? static_cast<const char*>(newline) : end;
-      lines.emplace_back(at, static_cast<std::size_t>(stop - at));
-      at = stop + 1;
-    }
+    const std::vector<std::string_view> lines = partwright::bench::lineViews(bytes);
     benchmark::DoNotOptimize(lines.data());
   }
 }
