@@ -340,9 +340,14 @@ bool writeWithLibrary(const FinishedWorkbook& finished, const QString& output, L
   const QByteArray tmp = QFile::encodeName(QDir::tempPath());
   options.tmpdir = const_cast<char*>(tmp.constData());
   lxw_workbook* book = workbook_new_opt(QFile::encodeName(output).constData(), &options);
+  // Formats the file cannot tell apart become one: the library hashes a duplicate anew for every
+  // cell written with it.
   std::vector<lxw_format*> formats(finished.formats.size(), nullptr);
+  std::map<int32_t, lxw_format*> byIndex{{0, nullptr}};
   for (std::size_t i = 1; i < formats.size(); ++i) {
-    formats[i] = libraryFormat(book, finished.formats[i]);
+    lxw_format* format = libraryFormat(book, finished.formats[i]);
+    const int32_t index = lxw_format_get_xf_index(format);
+    formats[i] = byIndex.emplace(index, format).first->second;
   }
   std::vector<lxw_worksheet*> worksheets;
   for (const SheetToWrite& sheet : finished.sheets) {

@@ -128,11 +128,24 @@ class FormatCache {
   lxw_format* get(FormatId id) {
     if (id == FormatTable::DefaultId || id >= formats_.size()) return nullptr;
     lxw_format*& format = formats_[id];
-    if (format == nullptr) format = make(table_.at(id));
+    if (format == nullptr) format = distinct(make(table_.at(id)));
     return format;
   }
 
  private:
+  // Formats the file cannot tell apart (two line styles it stores as "thin", say) share one
+  // library format: the library hashes a duplicate anew for every cell written with it.
+  lxw_format* distinct(lxw_format* format) {
+    const int32_t index = lxw_format_get_xf_index(format);
+    if (format->xf_index == index) {
+      byIndex_.emplace(index, format);
+      return format;
+    }
+    if (index == 0) return nullptr;  // the workbook's default format
+    const auto found = byIndex_.find(index);
+    return found == byIndex_.end() ? format : found->second;
+  }
+
   lxw_format* make(const CellFormat& cell) {
     static const CellFormat defaults;
     lxw_format* format = workbook_add_format(book_);
@@ -187,6 +200,7 @@ class FormatCache {
   lxw_workbook* book_;
   const FormatTable& table_;
   std::vector<lxw_format*> formats_;
+  std::map<int32_t, lxw_format*> byIndex_;
 };
 
 void check(lxw_error error, const QString& where) {
