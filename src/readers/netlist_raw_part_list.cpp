@@ -128,8 +128,6 @@ NetlistRawPartListResult writeNetlistRawPartList(sheets::Application& app,
       [&] { sheet->range(blockAddress("A1", "F", lastRow))->setNumberFormatLocal("@"); });
   writeRows(*sheet, written);
   fitAndFrame(*sheet, lastRow);
-  command::skipFailedStep(
-      [&] { result.partTable = sheet->range(blockAddress("a2", "H", lastRow))->valueTable(); });
   return result;
 }
 

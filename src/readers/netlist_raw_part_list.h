@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace partwright::automation::sheets {
@@ -21,8 +20,6 @@ struct NetlistRawPartListResult {
   bool workbookAdded = false;
   QString failure;    // the spreadsheet program's reason when no workbook was added
   int partCount = 0;  // the part rows written
-  // The sheet's A2:H(partCount + 1) as written; no value when the sheet could not be read back.
-  std::optional<ValueTable> partTable;
 };
 
 // Writes ENTRIES into sheet 2 of a new workbook of APP as the netlist variant of the raw part

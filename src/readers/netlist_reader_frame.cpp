@@ -124,9 +124,8 @@ void runNetlistReader(command::CommandContext& ctx, handover::ToolState& tool,
   }
   tool.partCount = written.partCount;
   tool.lastRow = written.partCount + 1;
-  if (written.partTable) {
-    tool.partTable = std::move(*written.partTable);
-  }
+  // The conversion reads the list from the sheet itself; nothing reads a copy taken here.
+  tool.partTable = ValueTable();
 }
 
 }  // namespace partwright::readers

@@ -195,9 +195,8 @@ TEST_F(NetlistReaderFrameTest, WritesTheRawPartList) {
 
   EXPECT_EQ(tool.partCount, 3);
   EXPECT_EQ(tool.lastRow, 4);
-  ASSERT_EQ(tool.partTable.rows(), 3);
-  ASSERT_EQ(tool.partTable.columns(), 8);
-  EXPECT_EQ(tool.partTable.at(3, 5), Value("U1"));
+  // The conversion reads the sheet itself: the reader keeps no copy of it.
+  EXPECT_EQ(tool.partTable.rows(), 0);
   EXPECT_FALSE(tool.conversionSkipped());
 }
 
@@ -249,9 +248,6 @@ TEST_F(NetlistReaderFrameTest, EmptyFileGivesTheHeaderOnly) {
   EXPECT_EQ(rawSheet()->range(QStringLiteral("E1"))->borders()->weight(), sheets::border::Thin);
   EXPECT_EQ(tool.partCount, 0);
   EXPECT_EQ(tool.lastRow, 1);
-  // "a2:H1" is rows 1 and 2: the header and one empty row.
-  ASSERT_EQ(tool.partTable.rows(), 2);
-  EXPECT_EQ(tool.partTable.at(1, 1), Value("No."));
   EXPECT_FALSE(tool.conversionSkipped());
 }
 
