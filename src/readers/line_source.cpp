@@ -6,7 +6,7 @@ namespace partwright::readers {
 
 LineSource::LineSource(QString text) : text_(std::move(text)) {}
 
-bool LineSource::next(QString& line) {
+bool LineSource::next(QStringView& line) {
   const qsizetype size = text_.size();
   if (position_ >= size) {
     return false;
@@ -16,13 +16,22 @@ bool LineSource::next(QString& line) {
   while (end < size && data[end] != u'\n' && data[end] != u'\r') {
     ++end;
   }
-  line = text_.mid(position_, end - position_);
+  line = QStringView(data + position_, end - position_);
   position_ = end;
   if (position_ < size) {
     const bool crlf =
         data[position_] == u'\r' && position_ + 1 < size && data[position_ + 1] == u'\n';
     position_ += crlf ? 2 : 1;
   }
+  return true;
+}
+
+bool LineSource::next(QString& line) {
+  QStringView view;
+  if (!next(view)) {
+    return false;
+  }
+  line = view.toString();
   return true;
 }
 

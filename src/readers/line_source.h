@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace partwright::readers {
 
@@ -12,6 +13,9 @@ class LineSource {
 
   // The next line, without its line end; false once every line has been read.
   bool next(QString& line);
+  // The same as a view into the text, valid while this source lives: a line that is only looked
+  // at costs no copy.
+  bool next(QStringView& line);
   bool atEnd() const { return position_ >= text_.size(); }
 
  private:

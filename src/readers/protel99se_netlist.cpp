@@ -4,7 +4,8 @@ namespace partwright::readers {
 
 std::vector<NetlistEntry> Protel99seNetlist::read(LineSource& lines) {
   std::vector<NetlistEntry> entries;
-  QString line;
+  // Only the fields of a block are kept; every other line is looked at, not copied.
+  QStringView line;
   while (lines.next(line)) {
     if (line != u"[") {
       continue;
