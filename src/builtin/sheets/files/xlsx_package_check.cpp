@@ -1,6 +1,7 @@
 #include "builtin/sheets/files/xlsx_package_check.h"
 
 #include "common/file_error.h"
+#include "common/parallel_chunks.h"
 
 #include <QFile>
 #include <QSet>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace partwright::builtin::sheets {
 
@@ -83,6 +85,13 @@ void keep(PartRead& part, const char* bytes, qsizetype count) {
   part.size += static_cast<ZPOS64_T>(count);
 }
 
+// Where one entry of the package stands, as its list of parts gives it.
+struct EntryPlace {
+  QString name;
+  unz64_file_pos position{};
+  ZPOS64_T size = 0;
+};
+
 class Package final {
  public:
   explicit Package(const QString& path)
@@ -93,13 +102,23 @@ class Package final {
   Package(const Package&) = delete;
   Package& operator=(const Package&) = delete;
 
-  // Every entry's name, lowercased; each entry is inflated to its end and checked on the way.
-  QSet<QString> checkEntries() {
-    QSet<QString> names;
+  // Every entry of the list of parts, without reading any of them.
+  std::vector<EntryPlace> entries() {
+    std::vector<EntryPlace> places;
     int status = unzGoToFirstFile(handle_);
-    for (; status == UNZ_OK; status = unzGoToNextFile(handle_)) names.insert(checkCurrent());
+    for (; status == UNZ_OK; status = unzGoToNextFile(handle_)) places.push_back(currentPlace());
     if (status != UNZ_END_OF_LIST_OF_FILE) damaged(QStringLiteral("its list of parts"));
-    return names;
+    return places;
+  }
+
+  // Inflates the entry to its end and checks its size, its CRC and, for XML, its root's end.
+  void check(const EntryPlace& place) {
+    if (unzGoToFilePos64(handle_, &place.position) != UNZ_OK) damaged(place.name);
+    const PartRead part = readCurrent(place.name);
+    if (part.size != place.size) damaged(place.name);
+    if (isXml(place.name) && !runsToItsEnd(part.head, part.tail, part.whole)) {
+      incomplete(path_, QStringLiteral("%1 is cut short").arg(place.name));
+    }
   }
 
  private:
@@ -107,20 +126,18 @@ class Package final {
     incomplete(path_, QStringLiteral("%1 is damaged").arg(what));
   }
 
-  QString checkCurrent() {
+  EntryPlace currentPlace() {
     unz_file_info64 info{};
     std::array<char, 1024> raw{};
     if (unzGetCurrentFileInfo64(handle_, &info, raw.data(), raw.size(), nullptr, 0, nullptr, 0) !=
         UNZ_OK) {
       damaged(QStringLiteral("its list of parts"));
     }
-    const QString name = QString::fromUtf8(raw.data(), qsizetype(strnlen(raw.data(), raw.size())));
-    const PartRead part = readCurrent(name);
-    if (part.size != info.uncompressed_size) damaged(name);
-    if (isXml(name) && !runsToItsEnd(part.head, part.tail, part.whole)) {
-      incomplete(path_, QStringLiteral("%1 is cut short").arg(name));
-    }
-    return name.toLower();
+    EntryPlace place;
+    place.name = QString::fromUtf8(raw.data(), qsizetype(strnlen(raw.data(), raw.size())));
+    place.size = info.uncompressed_size;
+    if (unzGetFilePos64(handle_, &place.position) != UNZ_OK) damaged(place.name);
+    return place;
   }
 
   PartRead readCurrent(const QString& name) {
@@ -145,8 +162,18 @@ class Package final {
 }  // namespace
 
 void XlsxPackageCheck::verify(const QString& path, int sheetCount) {
-  Package package(path);
-  const QSet<QString> present = package.checkEntries();
+  const std::vector<EntryPlace> entries = Package(path).entries();
+  // The sheets are inflated side by side, each through a handle of its own: the check takes as
+  // long as its largest part, not as all of them.
+  forEachChunk(
+      entries.size(),
+      [&](std::size_t begin, std::size_t end) {
+        Package package(path);
+        for (std::size_t i = begin; i < end; ++i) package.check(entries[i]);
+      },
+      1);
+  QSet<QString> present;
+  for (const EntryPlace& entry : entries) present.insert(entry.name.toLower());
   QStringList required{QStringLiteral("[content_types].xml"), QStringLiteral("_rels/.rels"),
                        QStringLiteral("xl/workbook.xml")};
   for (int sheet = 1; sheet <= sheetCount; ++sheet) {
