@@ -125,6 +125,35 @@ TEST(IoXlsxFiles, StyledWorkbookSurvivesARoundTrip) {
   expectSameSheet(*loaded->sheet(0), *files.load(again)->sheet(0));
 }
 
+// Formats the model tells apart but the file cannot (a line style it stores as "thin" like
+// another, a weight without a line) share one style in the file; a lone surrogate becomes U+FFFD.
+TEST(IoXlsxFiles, FormatsTheFileCannotTellApartShareOneStyle) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("styles.xlsx"));
+  WorkbookModel workbook(QStringLiteral("Book1"));
+  const auto sheet = workbook.addSheet(QStringLiteral("Sheet1"));
+  CellFormat oddLine;
+  oddLine.borders.bottom.lineStyle = 9;
+  CellFormat thinLine;
+  thinLine.borders.bottom.lineStyle = 1;
+  CellFormat weightOnly;
+  weightOnly.borders.left.weight = 4;
+  sheet->setCell(1, 1, Value("a"), workbook.formats().intern(oddLine));
+  sheet->setCell(2, 1, Value("b"), workbook.formats().intern(thinLine));
+  sheet->setCell(3, 1, Value("c"), workbook.formats().intern(weightOnly));
+  sheet->setCell(4, 1, Value(QString(QChar(0xD800)) + u'x'), FormatTable::DefaultId);
+  WorkbookFileFormats files;
+  files.save(workbook, path);
+
+  const auto loaded = files.load(path);
+  const SheetModel& read = *loaded->sheet(0);
+  EXPECT_EQ(read.format(1, 1), read.format(2, 1));
+  EXPECT_TRUE(read.format(1, 1).borders.bottom.present());
+  EXPECT_EQ(read.format(3, 1), CellFormat());
+  EXPECT_EQ(read.value(3, 1), Value("c"));
+  EXPECT_EQ(read.value(4, 1), Value(QStringLiteral("\uFFFDx")));
+}
+
 TEST(IoXlsxFiles, RowAndColumnFormatsSurvive) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("columns.xlsx"));

@@ -38,15 +38,18 @@ class WriteError {
 };
 
 // UTF-16 to UTF-8 into a buffer that keeps its capacity, so a million cells cost no allocation
-// of ours; lone surrogates become U+FFFD.
+// of ours; lone surrogates become U+FFFD. The bytes go through a pointer into room made once (at
+// most three bytes a UTF-16 unit), not one checked append each.
 void toUtf8(const QString& text, std::string& out) {
-  out.clear();
   const char16_t* data = reinterpret_cast<const char16_t*>(text.utf16());
   const qsizetype size = text.size();
+  out.resize(static_cast<std::size_t>(3 * size));
+  char* at = out.data();
+  const auto put = [&at](char32_t byte) { *at++ = static_cast<char>(byte); };
   for (qsizetype i = 0; i < size; ++i) {
     char32_t code = data[i];
     if (code < 0x80) {
-      out.push_back(static_cast<char>(code));
+      put(code);
       continue;
     }
     if (code >= 0xD800 && code <= 0xDBFF && i + 1 < size && data[i + 1] >= 0xDC00 &&
@@ -57,17 +60,19 @@ void toUtf8(const QString& text, std::string& out) {
       code = 0xFFFD;
     }
     if (code < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+      put(0xC0 | (code >> 6));
     } else if (code < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      put(0xE0 | (code >> 12));
+      put(0x80 | ((code >> 6) & 0x3F));
     } else {
-      out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      // Two UTF-16 units make these four bytes: still within the room made.
+      put(0xF0 | (code >> 18));
+      put(0x80 | ((code >> 12) & 0x3F));
+      put(0x80 | ((code >> 6) & 0x3F));
     }
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    put(0x80 | (code & 0x3F));
   }
+  out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 uint8_t lxwBorder(const BorderLine& line) {
