@@ -20,6 +20,7 @@
 #include "common/write_text_file_atomically.h"
 #include "handover/raw_part_list.h"
 #include "readers/design_for_create.h"
+#include "readers/layout_parts.h"
 #include "readers/layout_rows.h"
 #include "readers/placement_report.h"
 #include "readers/prefix_digit_question.h"
@@ -68,7 +69,8 @@ std::optional<QString> attributeValue(pads::Attributes& attributes, const QStrin
   return attribute->value();
 }
 
-std::vector<LayoutPart> readParts(pads::Document& document, const QString& exportName,
+// The parts one read at a time, as every call is seen when the program records or fails reads.
+std::vector<LayoutPart> walkParts(pads::Document& document, const QString& exportName,
                                   bool positions) {
   std::vector<LayoutPart> parts;
   for (const std::shared_ptr<pads::Component>& component : document.components()->items()) {
@@ -89,6 +91,18 @@ std::vector<LayoutPart> readParts(pads::Document& document, const QString& expor
     parts.push_back(std::move(part));
   }
   return parts;
+}
+
+// The same parts as the walk gives; read at once when the program can answer so, since a
+// board of many parts costs several calls and objects per part otherwise.
+std::vector<LayoutPart> readParts(pads::Document& document, const QString& exportName,
+                                  bool positions) {
+  if (std::optional<std::vector<pads::BoardPart>> board = document.boardParts()) {
+    return layoutParts(
+        std::move(*board), [&](int layer) { return document.layerName(layer); }, exportName,
+        positions);
+  }
+  return walkParts(document, exportName, positions);
 }
 
 std::vector<LayoutJumper> readJumpers(pads::Document& document) {

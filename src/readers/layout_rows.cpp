@@ -1,10 +1,12 @@
 #include "readers/layout_rows.h"
 
 #include "common/number_to_text.h"
+#include "common/parallel_chunks.h"
 #include "handover/raw_part_list.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace partwright::readers {
 
@@ -44,6 +46,29 @@ Value xCell(const LayoutPart& part, bool mirrorBottom) {
   return negated == 0 ? 0.0 : negated;
 }
 
+// Row I (from 1) of part PART, and the length of its longest cell.
+int putPartRow(ValueTable& table, int i, const LayoutPart& part, bool mirrorBottom) {
+  Value cells[kColumns] = {i,
+                           part.value.value_or(QStringLiteral("NC")),
+                           part.decal,
+                           QStringLiteral("1"),
+                           part.name,
+                           part.exported.value_or(QString()),
+                           part.pins,
+                           part.layerName,
+                           part.orientation,
+                           xCell(part, mirrorBottom),
+                           threeDecimals(part.y),
+                           yesNo(part.smd),
+                           yesNo(part.glued)};
+  int widest = 0;
+  for (int c = 1; c <= kColumns; ++c) {
+    widest = std::max(widest, lengthOf(cells[c - 1]));
+    table.at(i, c) = std::move(cells[c - 1]);
+  }
+  return widest;
+}
+
 }  // namespace
 
 LayoutRows buildLayoutRows(const std::vector<LayoutPart>& parts,
@@ -51,26 +76,15 @@ LayoutRows buildLayoutRows(const std::vector<LayoutPart>& parts,
   const int n = static_cast<int>(parts.size());
   LayoutRows rows{ValueTable(n, kColumns), ValueTable(static_cast<int>(jumpers.size()), kColumns),
                   0};
-  for (int i = 1; i <= n; ++i) {
-    const LayoutPart& part = parts[static_cast<std::size_t>(i - 1)];
-    const Value cells[kColumns] = {i,
-                                   part.value.value_or(QStringLiteral("NC")),
-                                   part.decal,
-                                   QStringLiteral("1"),
-                                   part.name,
-                                   part.exported.value_or(QString()),
-                                   part.pins,
-                                   part.layerName,
-                                   part.orientation,
-                                   xCell(part, mirrorBottom),
-                                   threeDecimals(part.y),
-                                   yesNo(part.smd),
-                                   yesNo(part.glued)};
-    for (int c = 1; c <= kColumns; ++c) {
-      rows.components.at(i, c) = cells[c - 1];
-      rows.widestCell = std::max(rows.widestCell, lengthOf(cells[c - 1]));
+  // The rows are plain values made from plain values, each in cells only its chunk writes; the
+  // formatted coordinates are most of the time of a large board.
+  std::vector<int> widest(parts.size(), 0);
+  forEachChunk(parts.size(), [&](std::size_t begin, std::size_t end) {
+    for (std::size_t p = begin; p < end; ++p) {
+      widest[p] = putPartRow(rows.components, static_cast<int>(p) + 1, parts[p], mirrorBottom);
     }
-  }
+  });
+  if (!widest.empty()) rows.widestCell = *std::max_element(widest.begin(), widest.end());
   for (int k = 1; k <= rows.jumpers.rows(); ++k) {
     const LayoutJumper& jumper = jumpers[static_cast<std::size_t>(k - 1)];
     const Value cells[kColumns] = {n + k,

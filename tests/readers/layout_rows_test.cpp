@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace partwright::readers {
 namespace {
@@ -92,6 +96,36 @@ TEST(LayoutRows, WidestCellCountsPartCellsOnly) {
   EXPECT_EQ(buildLayoutRows({longName}, jumper, true).widestCell, 8);
   longName.exported = QStringLiteral("RES-0603-10K-1%");
   EXPECT_EQ(buildLayoutRows({longName}, jumper, true).widestCell, 15);
+}
+
+// A board long enough to be built in chunks gives, row by row, what each part gives alone, and
+// the widest cell of all of them, wherever in the list it is.
+TEST(LayoutRows, ALongBoardBuiltInChunksEqualsItsPartsBuiltOneByOne) {
+  constexpr int kParts = 30000;
+  std::vector<LayoutPart> parts;
+  for (int i = 0; i < kParts; ++i) {
+    LayoutPart p = part(qPrintable(QStringLiteral("R%1").arg(i + 1)), i % 3 ? "Top" : "Bottom",
+                        i * 0.37 - 4000, -i * 1.0005);
+    if (i % 7 == 0) p.value.reset();
+    p.glued = i % 2 == 0;
+    parts.push_back(p);
+  }
+  parts[kParts - 2].exported = QStringLiteral("THE-LONGEST-CELL-OF-THE-BOARD");
+  const LayoutRows rows = buildLayoutRows(parts, {{300, QStringLiteral("JMP1"), 0}}, true);
+
+  ASSERT_EQ(rows.components.rows(), kParts);
+  EXPECT_EQ(rows.widestCell, 29);
+  int widestAlone = 0;
+  for (int i = 0; i < kParts; ++i) {
+    const LayoutRows alone = buildLayoutRows({parts[static_cast<std::size_t>(i)]}, {}, true);
+    widestAlone = std::max(widestAlone, alone.widestCell);
+    EXPECT_EQ(rows.components.at(i + 1, 1), Value(i + 1));
+    for (int c = 2; c <= 13; ++c) {
+      ASSERT_EQ(rows.components.at(i + 1, c), alone.components.at(1, c)) << i << " " << c;
+    }
+  }
+  EXPECT_EQ(widestAlone, rows.widestCell);
+  EXPECT_EQ(rows.jumpers.at(1, 1), Value(kParts + 1));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/pads/board_part.h"
 #include "automation/pads/collection.h"
 #include "automation/pads/object_type.h"
 
@@ -7,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace partwright::automation::pads {
 
@@ -41,6 +43,12 @@ class Document {
   virtual std::shared_ptr<Collection<Sheet>> sheets() = 0;
   // Board only (empty on a schematic). item(n) gives the layer NUMBER n, item(name) by name.
   virtual std::shared_ptr<Collection<Layer>> layers() = 0;
+
+  // Every part of a board in the order of Components, read at once: the same fields a walk over
+  // the parts reads one call at a time. Given only when those reads would leave no trace (none
+  // recorded, none made to fail) and the design is a board; otherwise none, and a caller walks
+  // the parts, so that every read is seen and can fail as it would in the walk.
+  virtual std::optional<std::vector<BoardPart>> boardParts() = 0;
 
   // SelectObjects(type, name, select). An omitted type means every type, an omitted name every
   // object: SelectObjects(, , False) clears the selection.

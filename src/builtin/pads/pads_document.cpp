@@ -13,6 +13,7 @@
 #include "builtin/pads/pads_sheet.h"
 #include "builtin/pads/pads_via.h"
 #include "builtin/pads/pads_view.h"
+#include "common/parallel_chunks.h"
 #include "common/wildcard_match.h"
 #include "common/wildcard_pattern_error.h"
 
@@ -50,6 +51,22 @@ bool nameFits(const QString& name, const std::optional<QString>& pattern) {
   }
 }
 
+// What a part's own reads give, in the document's unit.
+ap::BoardPart boardPart(const DesignModel& model, const ComponentData& c) {
+  return {c.name,
+          c.decal,
+          c.attributes,
+          static_cast<int>(c.pins.size()),
+          c.layer,
+          model.toUnit(c.x),
+          model.toUnit(c.y),
+          model.toUnit(c.centerX),
+          model.toUnit(c.centerY),
+          c.orientation,
+          c.smd,
+          c.glued};
+}
+
 }  // namespace
 
 PadsDocument::PadsDocument(DesignContext context) : context_(std::move(context)) {}
@@ -73,8 +90,23 @@ CollectionPtr<ap::Component> PadsDocument::components() {
     const auto c = context.model->findComponent(name);
     return c ? std::make_shared<PadsComponent>(context, c) : nullptr;
   };
-  return std::make_shared<ModelCollection<ap::Component>>(context_, QStringLiteral("Components"),
-                                                          list, find);
+  // Parts are never added or removed, so Count needs no member objects: a count of a large board
+  // would otherwise make one object per part only to be thrown away.
+  auto size = [context] { return context.model->components.size(); };
+  return std::make_shared<ModelCollection<ap::Component>>(
+      context_, QStringLiteral("Components"), list, find, ModelCollection<ap::Component>::At{},
+      Membership::Fixed, size);
+}
+
+std::optional<std::vector<ap::BoardPart>> PadsDocument::boardParts() {
+  if (!context_.readPassesUnseen() || context_.model->isSchematic()) return std::nullopt;
+  const DesignModel& model = *context_.model;
+  std::vector<ap::BoardPart> parts(model.components.size());
+  // The records are plain data, read only, and each chunk fills its own positions.
+  forEachChunk(parts.size(), [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) parts[i] = boardPart(model, *model.components[i]);
+  });
+  return parts;
 }
 
 CollectionPtr<ap::Net> PadsDocument::nets() {

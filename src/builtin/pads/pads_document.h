@@ -18,6 +18,7 @@ class PadsDocument final : public automation::pads::Document {
   std::shared_ptr<automation::pads::Collection<automation::pads::Via>> vias() override;
   std::shared_ptr<automation::pads::Collection<automation::pads::Sheet>> sheets() override;
   std::shared_ptr<automation::pads::Collection<automation::pads::Layer>> layers() override;
+  std::optional<std::vector<automation::pads::BoardPart>> boardParts() override;
 
   void selectObjects(std::optional<automation::pads::ObjectType> type,
                      const std::optional<QString>& name, bool select) override;
