@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numeric>
 #include <optional>
 #include <unordered_map>
@@ -23,12 +22,8 @@ constexpr std::size_t kBlockSize = 16384;
 // Collating a text costs far more than reading a cell: fewer texts are worth a thread.
 constexpr std::size_t kTextsPerCollator = 2048;
 
-// A sheet holds no NaN; should one come, it sorts after every number rather than breaking the
-// order. -0 and 0 are the same number.
-double canonicalNumber(double number) {
-  if (std::isnan(number)) return std::numeric_limits<double>::quiet_NaN();
-  return number == 0 ? 0.0 : number;
-}
+// -0 and 0 are the same number, and so one key.
+double canonicalNumber(double number) { return number == 0 ? 0.0 : number; }
 
 // Distinct numbers and texts, each under the position it was first met at.
 class Dictionary {
@@ -131,7 +126,8 @@ Dictionary joinBlocks(std::vector<Block>& blocks) {
   return joined;
 }
 
-// Dense ranks of distinct numbers by value, NaN last.
+// Dense ranks of distinct numbers by value. A sheet holds no NaN; should one come, it sorts after
+// every number rather than breaking the order.
 std::vector<std::uint32_t> numberRanks(const std::vector<double>& numbers) {
   std::vector<std::uint32_t> byValue(numbers.size());
   std::iota(byValue.begin(), byValue.end(), 0);
