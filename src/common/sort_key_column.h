@@ -4,6 +4,7 @@
 #include "common/value.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace partwright {
@@ -14,8 +15,8 @@ SortCollator makeSortCollator();
 
 // One sort key over a column of cells, in the order a spreadsheet's Sort puts them, ascending:
 // numbers by value, then texts by the sort collation, then booleans (FALSE first); empty cells
-// (and empty texts, which a sheet does not keep) last. Each distinct text is collated once, so a
-// comparison compares two integers.
+// (and empty texts, which a sheet does not keep) last. Each distinct text is collated once and
+// each cell gets a rank in that order, so a comparison compares two integers.
 class SortKeyColumn {
  public:
   explicit SortKeyColumn(const std::vector<Value>& cells);
@@ -24,13 +25,14 @@ class SortKeyColumn {
   // filled cells, and empty cells stay last either way.
   int compare(std::size_t a, std::size_t b, bool descending = false) const;
 
+  // The ascending order as one integer per position: equal cells share a rank, a smaller rank
+  // sorts first, empty cells have the largest. Every rank is below rankCount().
+  const std::vector<std::uint32_t>& ranks() const { return ranks_; }
+  std::uint32_t rankCount() const { return emptyRank_ + 1; }
+
  private:
-  struct Key {
-    int kind = 3;  // 0 number, 1 text, 2 boolean, 3 empty
-    double number = 0;
-    int textRank = 0;  // equal texts in the collation share a rank
-  };
-  std::vector<Key> keys_;
+  std::vector<std::uint32_t> ranks_;
+  std::uint32_t emptyRank_ = 0;
 };
 
 }  // namespace partwright

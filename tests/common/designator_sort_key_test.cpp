@@ -21,6 +21,11 @@ TEST(DesignatorSortKey, WorkedExample) {
   EXPECT_EQ(designatorSortKey(QString(), 3), std::nullopt);
   // A 0 ends nothing: 1 after 0 is still a prefix digit while no letter came.
   EXPECT_EQ(designatorSortKey(QStringLiteral("01R"), 3), "480082");
+  // Codes of more than two digits are written whole; the zeros still go in after two digits a
+  // letter, and a designator's length is its own, not that of its upper case ("ß" is "SS").
+  EXPECT_EQ(designatorSortKey(QStringLiteral("R~1"), 4), "820012649");
+  EXPECT_EQ(designatorSortKey(QStringLiteral("ä1"), 2), "196");
+  EXPECT_EQ(designatorSortKey(QStringLiteral("ß"), 3), "83830000");
 }
 
 // The order the conversion gives a list: by key, keys equal by the designator text, no key last.
@@ -64,6 +69,65 @@ TEST(DesignatorSortKey, EqualKeysShareARank) {
       designatorKeyRanks({QStringLiteral("R5"), QStringLiteral("1R5"), QStringLiteral("C1"),
                           QString(), QStringLiteral("r5")});
   EXPECT_EQ(ranks, (std::vector<int>{2, 2, 1, 0, 2}));
+}
+
+// The ranks of a list are the order of its keys as numbers, whatever the keys' lengths: keys longer
+// than one machine word, keys that are all zeros, non-ASCII designators, and lists long enough to
+// be keyed on several threads.
+TEST(DesignatorSortKey, RanksOrderTheKeysAsNumbers) {
+  const std::vector<QString> pool = {"R1",
+                                     "r1",
+                                     "1R1",
+                                     "R10",
+                                     "R01",
+                                     "12",
+                                     "0",
+                                     "00",
+                                     "",
+                                     "9",
+                                     "C5",
+                                     "ü2",
+                                     "Ü2",
+                                     "ß",
+                                     "SS",
+                                     "R~1",
+                                     "R{",
+                                     "电阻1",
+                                     "U1A",
+                                     "U1",
+                                     "IC100",
+                                     "IC99",
+                                     "R1-2",
+                                     "R1-10",
+                                     "CONN10002",
+                                     "CONN1000",
+                                     "ABCDEFGHIJKLMNOPQRSTU1",
+                                     "ABCDEFGHIJKLMNOPQRSTU10",
+                                     "abcdefghijklmnopqrstu2",
+                                     "R"};
+  for (const std::size_t length : {pool.size(), std::size_t{50000}}) {
+    std::vector<QString> designators;
+    for (std::size_t i = 0; i < length; ++i) designators.push_back(pool[(i * 7) % pool.size()]);
+    qsizetype longest = 0;
+    for (const QString& designator : designators) longest = std::max(longest, designator.size());
+    const std::vector<int> ranks = designatorKeyRanks(designators);
+    std::vector<std::size_t> probes;
+    for (std::size_t k = 0; k < pool.size(); ++k) {
+      probes.push_back(length - 1 - k * (length / pool.size()));
+    }
+    for (std::size_t a : probes) {
+      const auto keyA = designatorSortKey(designators[a], longest);
+      EXPECT_EQ(ranks[a] == 0, !keyA) << designators[a].toStdString();
+      if (!keyA) continue;
+      for (std::size_t b : probes) {
+        const auto keyB = designatorSortKey(designators[b], longest);
+        if (!keyB) continue;
+        const int want = compareSortKeys(*keyA, *keyB);
+        EXPECT_EQ((ranks[a] > ranks[b]) - (ranks[a] < ranks[b]), (want > 0) - (want < 0))
+            << designators[a].toStdString() << " " << designators[b].toStdString();
+      }
+    }
+  }
 }
 
 }  // namespace
