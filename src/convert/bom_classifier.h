@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/value.h"
+#include "convert/character_mask.h"
 #include "convert/component_class_table.h"
 
 #include <QString>
@@ -48,11 +49,29 @@ class BomClassifier {
   std::optional<BomClassBlock> takeClass(const ClassPass& pass);
 
  private:
+  // The texts of part i that every pass reads; returns its value "|" footprint key.
+  QString preparePart(std::size_t i);
+  // Per remaining part, in the order of remaining_, whether its designator matches a pattern.
+  std::vector<char> matchRemaining(const QStringList& patterns) const;
+  // Takes the parts whose designators match out of remaining_; returns them in list order.
+  std::vector<std::size_t> takeMatching(const QStringList& patterns);
+  // Opens a line for each key in the order of its first part; returns each taken part's line.
+  std::vector<std::size_t> openLines(const std::vector<std::size_t>& taken,
+                                     std::vector<BomLine>& lines) const;
+  // Joins each line's designators and sums its quantities, both in list order.
+  void fillLines(const std::vector<std::size_t>& taken, const std::vector<std::size_t>& lineOfTaken,
+                 std::vector<BomLine>& lines) const;
+  void fillLine(BomLine& line, const std::size_t* parts, std::size_t count) const;
+  double classQuantity(const std::vector<std::size_t>& taken) const;
+
   std::vector<ClassifiedPart> parts_;
   QString separator_;
   std::vector<QString> designators_;
   std::vector<QString> upperDesignators_;
-  std::vector<QString> keys_;  // value "|" footprint, exactly as they stand
+  std::vector<CharacterMask> upperCharacters_;  // of the upper-cased designators
+  // Per part, the group of equal value "|" footprint keys (the texts exactly as they stand).
+  std::vector<std::size_t> keyGroups_;
+  std::size_t keyGroupCount_ = 0;
   std::vector<double> quantities_;
   std::vector<std::size_t> remaining_;
   int runningNumber_ = 0;
