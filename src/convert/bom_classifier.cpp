@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace partwright::convert {
 
@@ -18,6 +17,7 @@ namespace {
 
 const QString kTotal = QStringLiteral("Total:");
 constexpr std::size_t kNoLine = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kNoPass = std::numeric_limits<std::size_t>::max();
 
 // A pattern with the characters that any text it matches must contain (those outside brackets
 // and wildcards): a cheap test that spares most full matches.
@@ -87,9 +87,6 @@ BomClassifier::BomClassifier(std::vector<ClassifiedPart> parts, QString separato
   EqualTextGroups groups = groupEqualTexts(keys);
   keyGroups_ = std::move(groups.groupOf);
   keyGroupCount_ = groups.firstOfGroup.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!designators_[i].isEmpty()) remaining_.push_back(i);
-  }
 }
 
 QString BomClassifier::preparePart(std::size_t i) {
@@ -101,88 +98,76 @@ QString BomClassifier::preparePart(std::size_t i) {
   return cellText(part.value) + u'|' + cellText(part.footprint);
 }
 
-std::vector<char> BomClassifier::matchRemaining(const QStringList& patternTexts) const {
-  std::vector<char> matched(remaining_.size(), 0);
-  const std::vector<Pattern> patterns = preparePatterns(patternTexts);
-  if (patterns.empty()) return matched;
-  forEachChunk(remaining_.size(), [&](std::size_t begin, std::size_t end) {
-    for (std::size_t k = begin; k < end; ++k) {
-      const std::size_t i = remaining_[k];
-      matched[k] = matchesAny(upperDesignators_[i], upperCharacters_[i], patterns);
+std::vector<std::vector<std::size_t>> BomClassifier::partsByPass(
+    const std::vector<ClassPass>& passes) const {
+  std::vector<std::vector<Pattern>> patterns;
+  for (const ClassPass& pass : passes) patterns.push_back(preparePatterns(pass.patterns));
+  // Taking the classes one after the other leaves a part to the first pass that matches it, so
+  // each part's pass can be found on its own.
+  std::vector<std::size_t> passOf(parts_.size(), kNoPass);
+  forEachChunk(parts_.size(), [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      if (designators_[i].isEmpty()) continue;
+      for (std::size_t p = 0; p < patterns.size(); ++p) {
+        if (matchesAny(upperDesignators_[i], upperCharacters_[i], patterns[p])) {
+          passOf[i] = p;
+          break;
+        }
+      }
     }
   });
-  return matched;
-}
-
-std::vector<std::size_t> BomClassifier::takeMatching(const QStringList& patterns) {
-  const std::vector<char> matched = matchRemaining(patterns);
-  std::vector<std::size_t> taken;
-  std::vector<std::size_t> stillRemaining;
-  stillRemaining.reserve(remaining_.size());
-  for (std::size_t k = 0; k < remaining_.size(); ++k) {
-    (matched[k] ? taken : stillRemaining).push_back(remaining_[k]);
+  std::vector<std::vector<std::size_t>> taken(passes.size());
+  for (std::size_t i = 0; i < passOf.size(); ++i) {
+    if (passOf[i] != kNoPass) taken[passOf[i]].push_back(i);
   }
-  remaining_.swap(stillRemaining);
   return taken;
 }
 
-std::vector<std::size_t> BomClassifier::openLines(const std::vector<std::size_t>& taken,
-                                                  std::vector<BomLine>& lines) const {
+std::vector<std::vector<std::size_t>> BomClassifier::openLines(
+    const std::vector<std::size_t>& taken, std::vector<BomLine>& lines) const {
   std::vector<std::size_t> lineOfKey(keyGroupCount_, kNoLine);
-  std::vector<std::size_t> lineOfTaken(taken.size());
-  for (std::size_t k = 0; k < taken.size(); ++k) {
-    const std::size_t i = taken[k];
+  std::vector<std::vector<std::size_t>> partsOfLine;
+  for (std::size_t i : taken) {
     std::size_t& line = lineOfKey[keyGroups_[i]];
     if (line == kNoLine) {
       line = lines.size();
       lines.push_back({0, parts_[i].value, parts_[i].footprint, 0, {}});
+      partsOfLine.emplace_back();
     }
-    lineOfTaken[k] = line;
+    partsOfLine[line].push_back(i);
   }
-  return lineOfTaken;
+  return partsOfLine;
 }
 
-void BomClassifier::fillLines(const std::vector<std::size_t>& taken,
-                              const std::vector<std::size_t>& lineOfTaken,
-                              std::vector<BomLine>& lines) const {
-  // The parts of each line side by side, in list order: line l holds [start[l], start[l + 1]).
-  std::vector<std::size_t> start(lines.size() + 1, 0);
-  for (std::size_t line : lineOfTaken) ++start[line + 1];
-  std::partial_sum(start.begin(), start.end(), start.begin());
-  std::vector<std::size_t> partsByLine(taken.size());
-  std::vector<std::size_t> next(start.begin(), start.end() - 1);
-  for (std::size_t k = 0; k < taken.size(); ++k) partsByLine[next[lineOfTaken[k]]++] = taken[k];
-
-  // A chunk of lines is worth a thread once it holds about as many parts as forEachChunk's
-  // own minimum.
-  constexpr std::size_t kPartsWorthAThread = 8192;
-  const std::size_t minimumLines = std::max<std::size_t>(
-      1, kPartsWorthAThread * lines.size() / std::max<std::size_t>(1, taken.size()));
-  forEachChunk(
-      lines.size(),
-      [&](std::size_t begin, std::size_t end) {
-        for (std::size_t l = begin; l < end; ++l) {
-          fillLine(lines[l], &partsByLine[start[l]], start[l + 1] - start[l]);
-        }
-      },
-      minimumLines);
-}
-
-void BomClassifier::fillLine(BomLine& line, const std::size_t* parts, std::size_t count) const {
-  line.quantity = quantities_[parts[0]];
-  for (std::size_t k = 1; k < count; ++k) line.quantity += quantities_[parts[k]];
-  if (count == 1) {
-    line.designators = designators_[parts[0]];
+void BomClassifier::fillLine(BomLine& line, const std::vector<std::size_t>& parts) const {
+  line.quantity = quantities_[parts.front()];
+  for (std::size_t k = 1; k < parts.size(); ++k) line.quantity += quantities_[parts[k]];
+  if (parts.size() == 1) {
+    line.designators = designators_[parts.front()];
     return;
   }
-  qsizetype length = separator_.size() * static_cast<qsizetype>(count - 1);
-  for (std::size_t k = 0; k < count; ++k) length += designators_[parts[k]].size();
+  qsizetype length = separator_.size() * static_cast<qsizetype>(parts.size() - 1);
+  for (std::size_t i : parts) length += designators_[i].size();
   line.designators.reserve(length);
-  line.designators += designators_[parts[0]];
-  for (std::size_t k = 1; k < count; ++k) {
+  line.designators += designators_[parts.front()];
+  for (std::size_t k = 1; k < parts.size(); ++k) {
     line.designators += separator_;
     line.designators += designators_[parts[k]];
   }
+}
+
+void BomClassifier::fillLines(const std::vector<LineToFill>& lines, std::size_t partCount) const {
+  // A chunk of lines is worth a thread once it holds about as many parts as forEachChunk's own
+  // minimum.
+  constexpr std::size_t kPartsWorthAThread = 8192;
+  const std::size_t minimumLines = std::max<std::size_t>(
+      1, kPartsWorthAThread * lines.size() / std::max<std::size_t>(1, partCount));
+  forEachChunk(
+      lines.size(),
+      [&](std::size_t begin, std::size_t end) {
+        for (std::size_t l = begin; l < end; ++l) fillLine(*lines[l].line, *lines[l].parts);
+      },
+      minimumLines);
 }
 
 // The quantity is rounded after every part, in list order, as the running count always was.
@@ -192,32 +177,45 @@ double BomClassifier::classQuantity(const std::vector<std::size_t>& taken) const
   return quantity;
 }
 
-std::optional<BomClassBlock> BomClassifier::takeClass(const ClassPass& pass) {
-  BomClassBlock block{pass.name, 0, {}};
-  const std::vector<std::size_t> taken = takeMatching(pass.patterns);
-  fillLines(taken, openLines(taken, block.lines), block.lines);
-  block.quantity = static_cast<int>(classQuantity(taken));
-  grandQuantity_ += block.quantity;
-
-  if (pass.name == kTotal) {
-    block.quantity = grandQuantity_;
-    return block;
+std::vector<BomClassBlock> BomClassifier::classify(const std::vector<ClassPass>& passes) const {
+  const std::vector<std::vector<std::size_t>> taken = partsByPass(passes);
+  std::vector<BomClassBlock> written;
+  written.reserve(passes.size());
+  std::vector<std::vector<std::vector<std::size_t>>> partsOfLines;
+  partsOfLines.reserve(passes.size());
+  int grandQuantity = 0;
+  for (std::size_t p = 0; p < passes.size(); ++p) {
+    BomClassBlock block{passes[p].name, static_cast<int>(classQuantity(taken[p])), {}};
+    grandQuantity += block.quantity;
+    if (block.name == kTotal) {
+      block.quantity = grandQuantity;
+    } else if (block.quantity < 1) {
+      continue;
+    }
+    partsOfLines.push_back(openLines(taken[p], block.lines));
+    written.push_back(std::move(block));
   }
-  if (block.quantity < 1) return std::nullopt;
-  for (BomLine& line : block.lines) line.number = ++runningNumber_;
-  return block;
+
+  // The blocks stand where they will stay: their lines are filled all at once.
+  std::vector<LineToFill> lines;
+  std::size_t partCount = 0;
+  int runningNumber = 0;
+  for (std::size_t b = 0; b < written.size(); ++b) {
+    for (std::size_t l = 0; l < written[b].lines.size(); ++l) {
+      BomLine& line = written[b].lines[l];
+      if (written[b].name != kTotal) line.number = ++runningNumber;
+      lines.push_back({&line, &partsOfLines[b][l]});
+      partCount += partsOfLines[b][l].size();
+    }
+  }
+  fillLines(lines, partCount);
+  return written;
 }
 
 std::vector<BomClassBlock> classifyBom(std::vector<ClassifiedPart> parts, int prefixDigitCount,
                                        const QString& separator) {
-  BomClassifier classifier(std::move(parts), separator);
-  std::vector<BomClassBlock> written;
-  for (const ClassPass& pass : componentClassPasses(prefixDigitCount)) {
-    if (std::optional<BomClassBlock> block = classifier.takeClass(pass)) {
-      written.push_back(std::move(*block));
-    }
-  }
-  return written;
+  return BomClassifier(std::move(parts), separator)
+      .classify(componentClassPasses(prefixDigitCount));
 }
 
 }  // namespace partwright::convert

@@ -43,25 +43,28 @@ class BomClassifier {
  public:
   BomClassifier(std::vector<ClassifiedPart> parts, QString separator);
 
-  // Takes the class's parts out of the list. Returns the block to write, numbered on from the
-  // blocks written before, or none when the class's quantity is below 1 (its parts stay taken).
-  // "Total:" takes no part and always returns the closing block.
-  std::optional<BomClassBlock> takeClass(const ClassPass& pass);
+  // Takes the classes of PASSES in order and returns the blocks to write, their lines numbered
+  // across them. A class whose quantity is below 1 is not written (its parts stay taken).
+  // "Total:" takes no part and writes the closing block.
+  std::vector<BomClassBlock> classify(const std::vector<ClassPass>& passes) const;
 
  private:
+  // A line of a written block and its parts, in list order.
+  struct LineToFill {
+    BomLine* line;
+    const std::vector<std::size_t>* parts;
+  };
+
   // The texts of part i that every pass reads; returns its value "|" footprint key.
   QString preparePart(std::size_t i);
-  // Per remaining part, in the order of remaining_, whether its designator matches a pattern.
-  std::vector<char> matchRemaining(const QStringList& patterns) const;
-  // Takes the parts whose designators match out of remaining_; returns them in list order.
-  std::vector<std::size_t> takeMatching(const QStringList& patterns);
-  // Opens a line for each key in the order of its first part; returns each taken part's line.
-  std::vector<std::size_t> openLines(const std::vector<std::size_t>& taken,
-                                     std::vector<BomLine>& lines) const;
+  // Per pass, the parts it takes, in list order.
+  std::vector<std::vector<std::size_t>> partsByPass(const std::vector<ClassPass>& passes) const;
+  // Opens a line for each key in the order of its first part; returns each line's parts.
+  std::vector<std::vector<std::size_t>> openLines(const std::vector<std::size_t>& taken,
+                                                  std::vector<BomLine>& lines) const;
   // Joins each line's designators and sums its quantities, both in list order.
-  void fillLines(const std::vector<std::size_t>& taken, const std::vector<std::size_t>& lineOfTaken,
-                 std::vector<BomLine>& lines) const;
-  void fillLine(BomLine& line, const std::size_t* parts, std::size_t count) const;
+  void fillLines(const std::vector<LineToFill>& lines, std::size_t partCount) const;
+  void fillLine(BomLine& line, const std::vector<std::size_t>& parts) const;
   double classQuantity(const std::vector<std::size_t>& taken) const;
 
   std::vector<ClassifiedPart> parts_;
@@ -73,9 +76,6 @@ class BomClassifier {
   std::vector<std::size_t> keyGroups_;
   std::size_t keyGroupCount_ = 0;
   std::vector<double> quantities_;
-  std::vector<std::size_t> remaining_;
-  int runningNumber_ = 0;
-  int grandQuantity_ = 0;
 };
 
 // All passes of componentClassPasses(prefixDigitCount) in order: the blocks to write.
