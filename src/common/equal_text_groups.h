@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace partwright {
@@ -14,8 +15,12 @@ struct EqualTextGroups {
   std::vector<std::size_t> firstOfGroup;  // the position where each group's text first stands
 };
 
-// Groups a long list in chunks on every core; the result is the same as one pass in list order
-// would give. Lists shorter than minimumChunk are grouped on the calling thread.
-EqualTextGroups groupEqualTexts(const std::vector<QString>& texts, std::size_t minimumChunk = 8192);
+// Groups the texts TEXTAT(0) .. TEXTAT(COUNT - 1) in chunks on every core; the result is the same
+// as one pass in list order would give. TEXTAT is called from several threads at once, so it may
+// only read; each text is made when it is needed and dropped once compared, rather than all of
+// them held at once. Lists shorter than minimumChunk are grouped on the calling thread.
+EqualTextGroups groupEqualTexts(std::size_t count,
+                                const std::function<QString(std::size_t)>& textAt,
+                                std::size_t minimumChunk = 8192);
 
 }  // namespace partwright

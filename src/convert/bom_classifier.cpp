@@ -71,6 +71,19 @@ double quantityOf(const Value& cell) {
   return cell.isNumber() ? cell.number() : leadingNumber(cellText(cell));
 }
 
+// Parts of one class share a line when their value "|" footprint texts are equal, exactly as
+// they stand.
+QString lineKey(const ClassifiedPart& part) {
+  const QString value = cellText(part.value);
+  const QString footprint = cellText(part.footprint);
+  QString key;
+  key.reserve(value.size() + 1 + footprint.size());
+  key += value;
+  key += u'|';
+  key += footprint;
+  return key;
+}
+
 }  // namespace
 
 BomClassifier::BomClassifier(std::vector<ClassifiedPart> parts, QString separator)
@@ -80,22 +93,21 @@ BomClassifier::BomClassifier(std::vector<ClassifiedPart> parts, QString separato
   upperDesignators_.resize(count);
   upperCharacters_.resize(count);
   quantities_.resize(count);
-  std::vector<QString> keys(count);
-  forEachChunk(count, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) keys[i] = preparePart(i);
+  forEachChunk(count, [this](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) preparePart(i);
   });
-  EqualTextGroups groups = groupEqualTexts(keys);
+  EqualTextGroups groups =
+      groupEqualTexts(count, [this](std::size_t i) { return lineKey(parts_[i]); });
   keyGroups_ = std::move(groups.groupOf);
   keyGroupCount_ = groups.firstOfGroup.size();
 }
 
-QString BomClassifier::preparePart(std::size_t i) {
+void BomClassifier::preparePart(std::size_t i) {
   const ClassifiedPart& part = parts_[i];
   designators_[i] = cellText(part.designator);
   upperDesignators_[i] = designators_[i].toUpper();
   upperCharacters_[i] = CharacterMask::of(upperDesignators_[i]);
   quantities_[i] = quantityOf(part.quantity);
-  return cellText(part.value) + u'|' + cellText(part.footprint);
 }
 
 std::vector<std::vector<std::size_t>> BomClassifier::partsByPass(

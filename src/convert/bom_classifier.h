@@ -55,8 +55,8 @@ class BomClassifier {
     const std::vector<std::size_t>* parts;
   };
 
-  // The texts of part i that every pass reads; returns its value "|" footprint key.
-  QString preparePart(std::size_t i);
+  // The texts of part i that every pass reads.
+  void preparePart(std::size_t i);
   // Per pass, the parts it takes, in list order.
   std::vector<std::vector<std::size_t>> partsByPass(const std::vector<ClassPass>& passes) const;
   // Opens a line for each key in the order of its first part; returns each line's parts.
@@ -72,7 +72,7 @@ class BomClassifier {
   std::vector<QString> designators_;
   std::vector<QString> upperDesignators_;
   std::vector<CharacterMask> upperCharacters_;  // of the upper-cased designators
-  // Per part, the group of equal value "|" footprint keys (the texts exactly as they stand).
+  // Per part, the group of its line key among all parts.
   std::vector<std::size_t> keyGroups_;
   std::size_t keyGroupCount_ = 0;
   std::vector<double> quantities_;

@@ -24,14 +24,13 @@ Value textOrEmpty(const QString& text) { return text.isEmpty() ? Value() : Value
 // The rule sees the designator only through the letters it contains and begins with; digit
 // runs can stand for each other, so rows of equal values and footprints of one kind of part
 // share one result.
-QString designatorShape(const QString& designator) {
-  QString shape;
-  shape.reserve(designator.size());
+void appendDesignatorShape(QString& key, const QString& designator) {
+  bool afterDigit = false;
   for (QChar c : designator.toUpper()) {
     const bool digit = c >= u'0' && c <= u'9';
-    if (!digit || shape.isEmpty() || shape.back() != u'0') shape += digit ? QChar(u'0') : c;
+    if (!digit || !afterDigit) key += digit ? QChar(u'0') : c;
+    afterDigit = digit;
   }
-  return shape;
 }
 
 ValueRuleRow ruleRow(const ValueTable& table, const ValueTable& asRead, int r) {
@@ -40,11 +39,25 @@ ValueRuleRow ruleRow(const ValueTable& table, const ValueTable& asRead, int r) {
 }
 
 // Rows whose keys are equal get the same result from the rule.
-QString ruleKey(const ValueRuleRow& row) {
+QString ruleKey(const ValueTable& table, const ValueTable& asRead, int r) {
   const QChar unit(u'\x1f');
-  return cellText(row.value) + unit + cellText(row.footprint) + unit +
-         designatorShape(cellText(row.designator)) + unit + cellText(row.readValue) + unit +
-         cellText(row.readFootprint);
+  const QString texts[] = {cellText(table.at(r, kValue)), cellText(table.at(r, kFootprint)),
+                           cellText(table.at(r, kDesignator)), cellText(asRead.at(r, kValue)),
+                           cellText(asRead.at(r, kFootprint))};
+  qsizetype length = 4;
+  for (const QString& text : texts) length += text.size();
+  QString key;
+  key.reserve(length);
+  key += texts[0];
+  key += unit;
+  key += texts[1];
+  key += unit;
+  appendDesignatorShape(key, texts[2]);
+  key += unit;
+  key += texts[3];
+  key += unit;
+  key += texts[4];
+  return key;
 }
 
 void clearMarkCells(ValueTable& table, int r, const MarkColumns& columns) {
@@ -64,14 +77,6 @@ void writeRuleResult(ValueTable& table, int r, const MarkColumns& columns,
   table.at(r, columns.sort2) = textOrEmpty(result.sort2);
 }
 
-// A long list of texts freed side by side rather than one by one on the calling thread.
-void releaseInChunks(std::vector<QString>& texts) {
-  forEachChunk(texts.size(), [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) texts[i] = QString();
-  });
-  texts.clear();
-}
-
 }  // namespace
 
 ValueTable readPartList(automation::sheets::Worksheet& list) {
@@ -86,15 +91,13 @@ void normalisePartList(ValueTable& table, const ValueTable& asRead, bool rewrite
   const std::size_t rowCount = table.rows() >= 2 ? static_cast<std::size_t>(table.rows() - 1) : 0;
   const auto rowOf = [](std::size_t k) { return static_cast<int>(k) + 2; };
 
-  std::vector<QString> keys(rowCount);
-  forEachChunk(rowCount, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t k = begin; k < end; ++k) {
-      if (clearMarks) clearMarkCells(table, rowOf(k), columns);
-      keys[k] = ruleKey(ruleRow(table, asRead, rowOf(k)));
-    }
-  });
-  const EqualTextGroups groups = groupEqualTexts(keys);
-  releaseInChunks(keys);
+  if (clearMarks) {
+    forEachChunk(rowCount, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t k = begin; k < end; ++k) clearMarkCells(table, rowOf(k), columns);
+    });
+  }
+  const EqualTextGroups groups =
+      groupEqualTexts(rowCount, [&](std::size_t k) { return ruleKey(table, asRead, rowOf(k)); });
 
   // The rule runs once per key, on the first row that has it, as the rows come in the list.
   std::vector<ValueRuleResult> results;

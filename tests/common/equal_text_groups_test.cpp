@@ -49,7 +49,8 @@ TEST(EqualTextGroups, ChunkedGroupsEqualOnePassInListOrder) {
   for (const auto& c : cases) {
     const std::vector<QString> texts = mixedTexts(c.count);
     const EqualTextGroups expected = groupInListOrder(texts);
-    const EqualTextGroups groups = groupEqualTexts(texts, c.minimumChunk);
+    const EqualTextGroups groups = groupEqualTexts(
+        texts.size(), [&](std::size_t i) { return texts[i]; }, c.minimumChunk);
     EXPECT_EQ(groups.groupOf, expected.groupOf) << c.count << " by " << c.minimumChunk;
     EXPECT_EQ(groups.firstOfGroup, expected.firstOfGroup) << c.count << " by " << c.minimumChunk;
   }
