@@ -102,6 +102,22 @@ BomClassifier::BomClassifier(std::vector<ClassifiedPart> parts, QString separato
   keyGroupCount_ = groups.firstOfGroup.size();
 }
 
+BomClassifier::~BomClassifier() {
+  // The texts of a list are mostly shared with its sheet, so letting go of one costs a cache
+  // miss rather than a free: side by side, the cores take those misses at once.
+  try {
+    forEachChunk(parts_.size(), [this](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) {
+        parts_[i] = {};
+        designators_[i] = {};
+        upperDesignators_[i] = {};
+      }
+    });
+  } catch (...) {
+    // Without threads the members let go of what is left themselves.
+  }
+}
+
 void BomClassifier::preparePart(std::size_t i) {
   const ClassifiedPart& part = parts_[i];
   designators_[i] = cellText(part.designator);

@@ -42,6 +42,9 @@ struct BomClassBlock {
 class BomClassifier {
  public:
   BomClassifier(std::vector<ClassifiedPart> parts, QString separator);
+  BomClassifier(const BomClassifier&) = delete;
+  BomClassifier& operator=(const BomClassifier&) = delete;
+  ~BomClassifier();
 
   // Takes the classes of PASSES in order and returns the blocks to write, their lines numbered
   // across them. A class whose quantity is below 1 is not written (its parts stay taken).
