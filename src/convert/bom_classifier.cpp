@@ -7,6 +7,7 @@
 #include "common/round_half_even.h"
 #include "common/wildcard_pattern.h"
 #include "common/wildcard_pattern_error.h"
+#include "convert/character_mask.h"
 
 #include <algorithm>
 #include <limits>
@@ -89,12 +90,9 @@ QString lineKey(const ClassifiedPart& part) {
 BomClassifier::BomClassifier(std::vector<ClassifiedPart> parts, QString separator)
     : parts_(std::move(parts)), separator_(std::move(separator)) {
   const std::size_t count = parts_.size();
-  designators_.resize(count);
-  upperDesignators_.resize(count);
-  upperCharacters_.resize(count);
   quantities_.resize(count);
   forEachChunk(count, [this](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) preparePart(i);
+    for (std::size_t i = begin; i < end; ++i) quantities_[i] = quantityOf(parts_[i].quantity);
   });
   EqualTextGroups groups =
       groupEqualTexts(count, [this](std::size_t i) { return lineKey(parts_[i]); });
@@ -107,23 +105,11 @@ BomClassifier::~BomClassifier() {
   // miss rather than a free: side by side, the cores take those misses at once.
   try {
     forEachChunk(parts_.size(), [this](std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) {
-        parts_[i] = {};
-        designators_[i] = {};
-        upperDesignators_[i] = {};
-      }
+      for (std::size_t i = begin; i < end; ++i) parts_[i] = {};
     });
   } catch (...) {
     // Without threads the members let go of what is left themselves.
   }
-}
-
-void BomClassifier::preparePart(std::size_t i) {
-  const ClassifiedPart& part = parts_[i];
-  designators_[i] = cellText(part.designator);
-  upperDesignators_[i] = designators_[i].toUpper();
-  upperCharacters_[i] = CharacterMask::of(upperDesignators_[i]);
-  quantities_[i] = quantityOf(part.quantity);
 }
 
 std::vector<std::vector<std::size_t>> BomClassifier::partsByPass(
@@ -135,9 +121,12 @@ std::vector<std::vector<std::size_t>> BomClassifier::partsByPass(
   std::vector<std::size_t> passOf(parts_.size(), kNoPass);
   forEachChunk(parts_.size(), [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
-      if (designators_[i].isEmpty()) continue;
+      const QString designator = cellText(parts_[i].designator);
+      if (designator.isEmpty()) continue;
+      const QString upper = designator.toUpper();
+      const CharacterMask characters = CharacterMask::of(upper);
       for (std::size_t p = 0; p < patterns.size(); ++p) {
-        if (matchesAny(upperDesignators_[i], upperCharacters_[i], patterns[p])) {
+        if (matchesAny(upper, characters, patterns[p])) {
           passOf[i] = p;
           break;
         }
@@ -171,16 +160,21 @@ void BomClassifier::fillLine(BomLine& line, const std::vector<std::size_t>& part
   line.quantity = quantities_[parts.front()];
   for (std::size_t k = 1; k < parts.size(); ++k) line.quantity += quantities_[parts[k]];
   if (parts.size() == 1) {
-    line.designators = designators_[parts.front()];
+    line.designators = cellText(parts_[parts.front()].designator);
     return;
   }
+  std::vector<QString> designators;
+  designators.reserve(parts.size());
   qsizetype length = separator_.size() * static_cast<qsizetype>(parts.size() - 1);
-  for (std::size_t i : parts) length += designators_[i].size();
+  for (std::size_t i : parts) {
+    designators.push_back(cellText(parts_[i].designator));
+    length += designators.back().size();
+  }
   line.designators.reserve(length);
-  line.designators += designators_[parts.front()];
-  for (std::size_t k = 1; k < parts.size(); ++k) {
+  line.designators += designators.front();
+  for (std::size_t k = 1; k < designators.size(); ++k) {
     line.designators += separator_;
-    line.designators += designators_[parts[k]];
+    line.designators += designators[k];
   }
 }
 

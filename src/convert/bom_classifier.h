@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/value.h"
-#include "convert/character_mask.h"
 #include "convert/component_class_table.h"
 
 #include <QString>
@@ -58,8 +57,6 @@ class BomClassifier {
     const std::vector<std::size_t>* parts;
   };
 
-  // The texts of part i that every pass reads.
-  void preparePart(std::size_t i);
   // Per pass, the parts it takes, in list order.
   std::vector<std::vector<std::size_t>> partsByPass(const std::vector<ClassPass>& passes) const;
   // Opens a line for each key in the order of its first part; returns each line's parts.
@@ -72,9 +69,6 @@ class BomClassifier {
 
   std::vector<ClassifiedPart> parts_;
   QString separator_;
-  std::vector<QString> designators_;
-  std::vector<QString> upperDesignators_;
-  std::vector<CharacterMask> upperCharacters_;  // of the upper-cased designators
   // Per part, the group of its line key among all parts.
   std::vector<std::size_t> keyGroups_;
   std::size_t keyGroupCount_ = 0;
