@@ -41,22 +41,38 @@ struct BomClassBlock {
 class BomClassifier {
  public:
   BomClassifier(std::vector<ClassifiedPart> parts, QString separator);
+  BomClassifier(const BomClassifier&) = delete;
+  BomClassifier& operator=(const BomClassifier&) = delete;
+  ~BomClassifier();
 
-  // Takes the class's parts out of the list. Returns the block to write, numbered on from the
-  // blocks written before, or none when the class's quantity is below 1 (its parts stay taken).
-  // "Total:" takes no part and always returns the closing block.
-  std::optional<BomClassBlock> takeClass(const ClassPass& pass);
+  // Takes the classes of PASSES in order and returns the blocks to write, their lines numbered
+  // across them. A class whose quantity is below 1 is not written (its parts stay taken).
+  // "Total:" takes no part and writes the closing block.
+  std::vector<BomClassBlock> classify(const std::vector<ClassPass>& passes) const;
 
  private:
+  // A line of a written block and its parts, in list order.
+  struct LineToFill {
+    BomLine* line;
+    const std::vector<std::size_t>* parts;
+  };
+
+  // Per pass, the parts it takes, in list order.
+  std::vector<std::vector<std::size_t>> partsByPass(const std::vector<ClassPass>& passes) const;
+  // Opens a line for each key in the order of its first part; returns each line's parts.
+  std::vector<std::vector<std::size_t>> openLines(const std::vector<std::size_t>& taken,
+                                                  std::vector<BomLine>& lines) const;
+  // Joins each line's designators and sums its quantities, both in list order.
+  void fillLines(const std::vector<LineToFill>& lines, std::size_t partCount) const;
+  void fillLine(BomLine& line, const std::vector<std::size_t>& parts) const;
+  double classQuantity(const std::vector<std::size_t>& taken) const;
+
   std::vector<ClassifiedPart> parts_;
   QString separator_;
-  std::vector<QString> designators_;
-  std::vector<QString> upperDesignators_;
-  std::vector<QString> keys_;  // value "|" footprint, exactly as they stand
+  // Per part, the group of its line key among all parts.
+  std::vector<std::size_t> keyGroups_;
+  std::size_t keyGroupCount_ = 0;
   std::vector<double> quantities_;
-  std::vector<std::size_t> remaining_;
-  int runningNumber_ = 0;
-  int grandQuantity_ = 0;
 };
 
 // All passes of componentClassPasses(prefixDigitCount) in order: the blocks to write.

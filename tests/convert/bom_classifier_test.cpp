@@ -1,6 +1,13 @@
 #include "convert/bom_classifier.h"
 
+#include "common/cell_text.h"
+#include "common/leading_number.h"
+#include "common/round_half_even.h"
+#include "common/wildcard_pattern.h"
+
 #include <gtest/gtest.h>
+
+#include <QHash>
 
 namespace partwright::convert {
 namespace {
@@ -102,6 +109,123 @@ TEST(BomClassifier, ListWithoutDesignatorsGivesOnlyTheTotal) {
   ASSERT_EQ(blocks.size(), 1u);
   EXPECT_EQ(blocks[0].name, QStringLiteral("Total:"));
   EXPECT_EQ(blocks[0].quantity, 0);
+}
+
+// The classes taken one after the other, every remaining part tested against every pattern in
+// full: what the classification must give for any list.
+std::vector<BomClassBlock> classifyOneByOne(const std::vector<ClassifiedPart>& parts,
+                                            int prefixDigits, const QString& separator) {
+  std::vector<std::size_t> remaining;
+  std::vector<QString> upperDesignators;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    upperDesignators.push_back(cellText(parts[i].designator).toUpper());
+    if (!upperDesignators.back().isEmpty()) remaining.push_back(i);
+  }
+  std::vector<BomClassBlock> written;
+  int runningNumber = 0;
+  int grandQuantity = 0;
+  for (const ClassPass& pass : componentClassPasses(prefixDigits)) {
+    BomClassBlock block{pass.name, 0, {}};
+    QHash<QString, std::size_t> lineOfKey;
+    std::vector<std::size_t> stillRemaining;
+    double classQuantity = 0;
+    std::vector<WildcardPattern> patterns;
+    for (const QString& pattern : pass.patterns) {
+      patterns.push_back(*WildcardPattern::parse(pattern));
+    }
+    for (std::size_t i : remaining) {
+      const ClassifiedPart& part = parts[i];
+      const QString designator = cellText(part.designator);
+      const bool matches = std::any_of(
+          patterns.begin(), patterns.end(),
+          [&](const WildcardPattern& pattern) { return pattern.matches(upperDesignators[i]); });
+      if (!matches) {
+        stillRemaining.push_back(i);
+        continue;
+      }
+      const double quantity = part.quantity.isNumber() ? part.quantity.number()
+                                                       : leadingNumber(cellText(part.quantity));
+      const QString key = cellText(part.value) + u'|' + cellText(part.footprint);
+      if (const auto found = lineOfKey.constFind(key); found != lineOfKey.cend()) {
+        block.lines[*found].designators += separator + designator;
+        block.lines[*found].quantity += quantity;
+      } else {
+        lineOfKey.insert(key, block.lines.size());
+        block.lines.push_back({0, part.value, part.footprint, quantity, designator});
+      }
+      classQuantity = roundHalfEven(classQuantity + quantity);
+    }
+    remaining.swap(stillRemaining);
+    block.quantity = static_cast<int>(classQuantity);
+    grandQuantity += block.quantity;
+    if (pass.name == QStringLiteral("Total:")) {
+      block.quantity = grandQuantity;
+    } else if (block.quantity < 1) {
+      continue;
+    } else {
+      for (BomLine& line : block.lines) line.number = ++runningNumber;
+    }
+    written.push_back(std::move(block));
+  }
+  return written;
+}
+
+// A list long enough to be cut into chunks: designators of every class and of none, empty ones,
+// lower case, non-ASCII (one that grows when upper-cased), numbers as designators and values,
+// keys that only meet once joined ("a|b" + "c" and "a" + "b|c"), and quantities that round.
+std::vector<ClassifiedPart> longMixedList(std::size_t count) {
+  const Value designators[] = {
+      "R",   "r",   "C",  "U",  "IC",   "电源模块", "CON",  "CN", "E",   "FB",   "L",
+      "LED", "ZD",  "SD", "Q",  "REM",  "IR",       "Y",    "X",  "ANT", "SW",   "S",
+      "KEY", "K",   "VR", "RP", "MIC",  "USB",      "CARD", "DC", "J",   "JMP",  "TP",
+      "1R",  "2C",  "1U", "3R", "1LED", "2VR",      "1CN",  "ÄR", "ﬀ",   "µC",   "",
+      "𝐑",   "RPÄ", "1",  "R-", "模块", "ic",       "2ZD",  "1X", "DC-", "2KEY", "1FB"};
+  const Value values[] = {"10K", "10k", 100, "a|b", "a", "104", Value(), 4.7, "1UF 10%"};
+  const Value footprints[] = {"0603", "c", "b|c", Value(), "R-0805", "SOT-23"};
+  const Value quantities[] = {1, 1, 2, 0.5, "2 pcs", Value(), 2.5, "x", 1.5, 0, -1};
+  std::vector<ClassifiedPart> parts;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Value& prefix = designators[(i * 7 + i / 11) % std::size(designators)];
+    Value designator = prefix;
+    if (i % 5 != 0 && !prefix.isEmpty()) designator = cellText(prefix) + QString::number(i % 97);
+    if (i % 4099 == 17) designator = static_cast<double>(i);  // a number as designator
+    parts.push_back({values[(i / 3) % std::size(values)],
+                     footprints[(i * 3 + i / 17) % std::size(footprints)],
+                     quantities[(i * 13) % std::size(quantities)], designator});
+  }
+  return parts;
+}
+
+void expectSameBlocks(const std::vector<BomClassBlock>& blocks,
+                      const std::vector<BomClassBlock>& expected) {
+  ASSERT_EQ(blocks.size(), expected.size());
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    EXPECT_EQ(blocks[b].name, expected[b].name);
+    EXPECT_EQ(blocks[b].quantity, expected[b].quantity) << expected[b].name.toStdString();
+    ASSERT_EQ(blocks[b].lines.size(), expected[b].lines.size()) << expected[b].name.toStdString();
+    for (std::size_t l = 0; l < blocks[b].lines.size(); ++l) {
+      const BomLine& line = blocks[b].lines[l];
+      const BomLine& want = expected[b].lines[l];
+      EXPECT_EQ(line.number, want.number);
+      EXPECT_EQ(line.value, want.value);
+      EXPECT_EQ(line.footprint, want.footprint);
+      EXPECT_EQ(line.quantity, want.quantity);
+      EXPECT_EQ(line.designators, want.designators);
+    }
+  }
+}
+
+TEST(BomClassifier, LongListGivesWhatTakingClassesOneByOneGives) {
+  // 20000 parts make two chunks.
+  for (const std::size_t count : {std::size_t{60}, std::size_t{20000}}) {
+    const std::vector<ClassifiedPart> parts = longMixedList(count);
+    for (const int prefixDigits : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << count << " parts, " << prefixDigits << " prefix digits");
+      const std::vector<BomClassBlock> expected =
+          classifyOneByOne(parts, prefixDigits, QStringLiteral("; "));
+      expectSameBlocks(classifyBom(parts, prefixDigits, QStringLiteral("; ")), expected);
+    }
+  }
 }
 
 }  // namespace
