@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace partwright {
@@ -31,6 +33,37 @@ TEST(ParallelChunks, AChunkThatThrowsFailsTheWholeRun) {
                    },
                    1000),
                std::runtime_error);
+}
+
+// The threads are kept between lists: many lists in a row, lists cut inside a chunk and lists
+// cut by two threads at once all finish with every position visited once.
+TEST(ParallelChunks, ListsInARowInsideAChunkAndFromTwoThreads) {
+  const auto countVisits = [](std::size_t count, std::size_t minimumChunk) {
+    std::atomic<std::size_t> visits = 0;
+    forEachChunk(
+        count, [&](std::size_t begin, std::size_t end) { visits += end - begin; }, minimumChunk);
+    return visits.load();
+  };
+  for (int round = 0; round < 200; ++round) ASSERT_EQ(countVisits(5000, 100), 5000u);
+
+  std::atomic<std::size_t> inner = 0;
+  forEachChunk(
+      64,
+      [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) inner += countVisits(1000, 10);
+      },
+      1);
+  EXPECT_EQ(inner.load(), 64u * 1000u);
+
+  std::size_t first = 0;
+  std::size_t second = 0;
+  std::thread other([&] {
+    for (int round = 0; round < 50; ++round) first += countVisits(20000, 100);
+  });
+  for (int round = 0; round < 50; ++round) second += countVisits(20000, 100);
+  other.join();
+  EXPECT_EQ(first, 50u * 20000u);
+  EXPECT_EQ(second, 50u * 20000u);
 }
 
 }  // namespace
