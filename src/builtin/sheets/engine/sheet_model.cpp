@@ -1,15 +1,19 @@
 #include "builtin/sheets/engine/sheet_model.h"
 
 #include "builtin/sheets/engine/workbook_model.h"
+#include "common/parallel_chunks.h"
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace partwright::builtin::sheets {
 namespace {
 
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxColumns = 16384;
+// Below this many rows a block is not worth another thread.
+constexpr std::size_t kRowsPerChunk = 16384;
 
 const Value& emptyValue() {
   static const Value empty;
@@ -20,7 +24,179 @@ bool rowLess(const SheetRow& row, int number) { return row.row < number; }
 bool cellLess(const Cell& cell, int column) { return cell.column < column; }
 
 std::vector<Cell>::iterator findColumn(std::vector<Cell>& cells, int column) {
+  // Columns mostly run on without a gap from the row's first cell: where that puts COLUMN is
+  // tried first, which touches one cell instead of a search's several.
+  if (!cells.empty()) {
+    const std::ptrdiff_t guess = column - cells.front().column;
+    if (guess >= 0 && guess < std::ssize(cells) &&
+        cells[static_cast<std::size_t>(guess)].column == column)
+      return cells.begin() + guess;
+  }
   return std::lower_bound(cells.begin(), cells.end(), column, cellLess);
+}
+
+// How far ahead a walk down the rows asks for the cells it will need: each row's cells lie in a
+// block of memory of their own, and waiting for each in turn costs more than the work on it.
+constexpr std::ptrdiff_t kRowsAhead = 8;
+
+void prefetchCells(const SheetRow& row, int column) {
+  if (row.cells.empty()) return;
+  // Columns mostly run on without a gap from the row's first cell.
+  const auto guess = std::min<std::size_t>(
+      row.cells.size() - 1,
+      static_cast<std::size_t>(std::max(0, column - row.cells.front().column)));
+  __builtin_prefetch(&row.cells[guess]);
+}
+
+constexpr FormatId kNotAsked = std::numeric_limits<FormatId>::max();
+
+// A block's MAP with its answers kept. MAP gives one format for one format, so it is asked once
+// for each format, at the first position that shows it: the formats it adds to the table are
+// added in the order a walk position by position adds them.
+class RememberedMap {
+ public:
+  RememberedMap(const std::function<FormatId(FormatId)>& map, qsizetype formats)
+      : map_(map), answers_(static_cast<std::size_t>(formats), kNotAsked) {}
+
+  FormatId operator()(FormatId id) {
+    if (id >= answers_.size()) answers_.resize(std::size_t{id} + 1, kNotAsked);
+    if (answers_[id] == kNotAsked) {
+      const FormatId answer = map_(id);
+      answers_[id] = answer;
+    }
+    return answers_[id];
+  }
+
+ private:
+  const std::function<FormatId(FormatId)>& map_;
+  std::vector<FormatId> answers_;
+};
+
+// What the positions of one row of a block show without a cell of their own: the row's format,
+// else each column's (COLUMNS[0] is the block's left column).
+struct RowShownFormats {
+  std::optional<FormatId> whole;
+  const FormatId* columns = nullptr;
+
+  FormatId at(int offset) const { return whole ? *whole : columns[offset]; }
+};
+
+// The same for every row of a block, looked up once for the block instead of once per position.
+class BlockShownFormats {
+ public:
+  BlockShownFormats(const std::map<int, FormatId>& rowFormats,
+                    const std::map<int, FormatId>& columnFormats, int left, int right)
+      : rowFormats_(rowFormats),
+        columns_(static_cast<std::size_t>(right - left + 1), FormatTable::DefaultId) {
+    for (auto it = columnFormats.lower_bound(left); it != columnFormats.end() && it->first <= right;
+         ++it)
+      columns_[static_cast<std::size_t>(it->first - left)] = it->second;
+  }
+
+  RowShownFormats ofRow(int row) const {
+    if (!rowFormats_.empty())
+      if (auto it = rowFormats_.find(row); it != rowFormats_.end()) return {it->second, nullptr};
+    return {std::nullopt, columns_.data()};
+  }
+
+ private:
+  const std::map<int, FormatId>& rowFormats_;
+  std::vector<FormatId> columns_;
+};
+
+// The cells a row that holds none gets from a remap of columns [LEFT, RIGHT]: one wherever the
+// mapped format differs from what the position shows without a cell.
+std::vector<Cell> newRowCells(int left, int right, RememberedMap& map,
+                              const RowShownFormats& shown) {
+  std::vector<Cell> cells;
+  for (int column = left; column <= right; ++column) {
+    const FormatId without = shown.at(column - left);
+    const FormatId id = map(without);
+    if (id == without) continue;
+    if (cells.empty()) cells.reserve(static_cast<std::size_t>(right - column + 1));
+    cells.push_back(Cell{column, id, {}});
+  }
+  return cells;
+}
+
+// Remaps columns [LEFT, RIGHT] of a stored row, position by position; a cell left bare (no value,
+// the format it would show anyway) goes.
+void remapStoredSegment(SheetRow& row, int left, int right, RememberedMap& map,
+                        const RowShownFormats& shown) {
+  auto& cells = row.cells;
+  const auto first = findColumn(cells, left);
+  const auto last = std::lower_bound(first, cells.end(), right + 1, cellLess);
+  if (last - first == static_cast<std::ptrdiff_t>(right - left) + 1) {
+    // Every position holds a cell already: change them where they stand.
+    for (auto it = first; it != last; ++it) it->format = map(it->format);
+    const auto bare = std::remove_if(first, last, [&](const Cell& cell) {
+      return cell.value.isEmpty() && cell.format == shown.at(cell.column - left);
+    });
+    cells.erase(bare, last);
+    return;
+  }
+  std::vector<Cell> segment;
+  auto stored = first;
+  for (int column = left; column <= right; ++column) {
+    const FormatId without = shown.at(column - left);
+    if (stored != last && stored->column == column) {
+      Cell& cell = *stored++;
+      cell.format = map(cell.format);
+      if (!cell.value.isEmpty() || cell.format != without) segment.push_back(std::move(cell));
+      continue;
+    }
+    const FormatId id = map(without);
+    if (id != without) segment.push_back(Cell{column, id, {}});
+  }
+  if (first == cells.begin() && last == cells.end()) {
+    cells.swap(segment);
+    return;
+  }
+  const auto at = cells.erase(first, last);
+  cells.insert(at, std::make_move_iterator(segment.begin()),
+               std::make_move_iterator(segment.end()));
+}
+
+// Writes COUNT values into ROW from column LEFT on, each as ENTRY makes it from the value and the
+// format the position shows, with the result of a write cell by cell.
+void writeRowValues(SheetRow& row, int left, const Value* values, int count,
+                    const SheetModel::EntryRule& entry, const RowShownFormats& shown) {
+  std::vector<Cell>& cells = row.cells;
+  if (cells.empty()) {
+    // A row of its own: the cells are appended in order, with nothing to look up or move.
+    cells.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+      const FormatId without = shown.at(k);
+      Value value = entry(values[k], without);
+      if (!value.isEmpty()) cells.push_back(Cell{left + k, without, std::move(value)});
+    }
+    return;
+  }
+  auto i = static_cast<std::size_t>(findColumn(cells, left) - cells.begin());
+  const auto storedInBlock =
+      static_cast<int>(std::lower_bound(cells.begin() + static_cast<std::ptrdiff_t>(i), cells.end(),
+                                        left + count, cellLess) -
+                       (cells.begin() + static_cast<std::ptrdiff_t>(i)));
+  if (storedInBlock < count)
+    cells.reserve(cells.size() + static_cast<size_t>(count - storedInBlock));
+  for (int k = 0; k < count; ++k) {
+    const int column = left + k;
+    const bool stored = i < cells.size() && cells[i].column == column;
+    const FormatId withoutCell = shown.at(k);
+    const FormatId format = stored ? cells[i].format : withoutCell;
+    Value value = entry(values[k], format);
+    if (stored) {
+      // An emptied cell that keeps no format of its own is not kept, as dropIfBare does.
+      if (value.isEmpty() && format == withoutCell) {
+        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      cells[i++].value = std::move(value);
+    } else if (!value.isEmpty()) {
+      cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(i++),
+                   Cell{column, format, std::move(value)});
+    }
+  }
 }
 
 // Shifts the keys of MAP from FROM on by DELTA; keys that a negative shift moves onto the removed
@@ -120,6 +296,26 @@ const Value& SheetModel::value(int row, int column) const {
   return cell ? cell->value : emptyValue();
 }
 
+ValueTable SheetModel::values(const CellRect& rect) const {
+  ValueTable table(rect.rowCount(), rect.columnCount());
+  const auto first = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
+  const auto last = std::lower_bound(first, rows_.end(), rect.bottom + 1, rowLess);
+  // Every stored row fills a row of the table of its own.
+  forEachChunk(
+      static_cast<std::size_t>(last - first),
+      [&](std::size_t begin, std::size_t end) {
+        for (auto row = first + static_cast<std::ptrdiff_t>(begin);
+             row != first + static_cast<std::ptrdiff_t>(end); ++row) {
+          auto cell = std::lower_bound(row->cells.begin(), row->cells.end(), rect.left, cellLess);
+          Value* out = &table.at(row->row - rect.top + 1, 1);
+          for (; cell != row->cells.end() && cell->column <= rect.right; ++cell)
+            out[cell->column - rect.left] = cell->value;
+        }
+      },
+      kRowsPerChunk);
+  return table;
+}
+
 FormatId SheetModel::shownFormatWithoutCell(int row, int column) const {
   if (!rowFormats_.empty()) {
     auto it = rowFormats_.find(row);
@@ -204,39 +400,64 @@ void SheetModel::finishRow(int row) {
 
 void SheetModel::setRowValues(int row, int left, const Value* values, int count,
                               const EntryRule& entry) {
+  const BlockShownFormats shown(rowFormats_, columnFormats_, left, left + count - 1);
   auto rowIt = rowAt(row, true);
-  std::vector<Cell>& cells = rowIt->cells;
-  cells.reserve(cells.size() + static_cast<size_t>(count));
-  auto i = static_cast<std::size_t>(findColumn(cells, left) - cells.begin());
-  for (int k = 0; k < count; ++k) {
-    const int column = left + k;
-    const bool stored = i < cells.size() && cells[i].column == column;
-    const FormatId withoutCell = shownFormatWithoutCell(row, column);
-    const FormatId shown = stored ? cells[i].format : withoutCell;
-    Value value = entry(values[k], shown);
-    if (stored) {
-      // An emptied cell that keeps no format of its own is not kept, as dropIfBare does.
-      if (value.isEmpty() && shown == withoutCell) {
-        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i));
-        continue;
-      }
-      cells[i++].value = std::move(value);
-    } else if (!value.isEmpty()) {
-      cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(i++),
-                   Cell{column, shown, std::move(value)});
-    }
-  }
-  if (cells.empty()) rows_.erase(rowIt);
+  writeRowValues(*rowIt, left, values, count, entry, shown.ofRow(row));
+  if (rowIt->cells.empty()) rows_.erase(rowIt);
   touch();
 }
 
+void SheetModel::setBlockValues(const CellRect& rect, const RowValues& rowValues,
+                                const EntryRuleMaker& makeEntry) {
+  addMissingRows(rect.top, rect.bottom);
+  const auto first = static_cast<std::size_t>(
+      std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess) - rows_.begin());
+  const auto count = static_cast<std::size_t>(rect.rowCount());
+  const BlockShownFormats shown(rowFormats_, columnFormats_, rect.left, rect.right);
+  // Each row is written from its own values and cells alone: chunks of rows are written at once,
+  // each on its own rows of the list, which keeps its length meanwhile.
+  forEachChunk(
+      count,
+      [&](std::size_t begin, std::size_t end) {
+        const EntryRule entry = makeEntry();
+        std::vector<Value> scratch;
+        for (std::size_t i = begin; i < end; ++i) {
+          SheetRow& row = rows_[first + i];
+          writeRowValues(row, rect.left, rowValues(row.row, scratch), rect.columnCount(), entry,
+                         shown.ofRow(row.row));
+        }
+      },
+      kRowsPerChunk);
+  const auto blockBegin = rows_.begin() + static_cast<std::ptrdiff_t>(first);
+  const auto blockEnd = blockBegin + static_cast<std::ptrdiff_t>(count);
+  rows_.erase(
+      std::remove_if(blockBegin, blockEnd, [](const SheetRow& r) { return r.cells.empty(); }),
+      blockEnd);
+  touch();
+}
+
+void SheetModel::addMissingRows(int top, int bottom) {
+  auto it = std::lower_bound(rows_.begin(), rows_.end(), top, rowLess);
+  const auto stored = std::lower_bound(it, rows_.end(), bottom + 1, rowLess) - it;
+  std::vector<SheetRow> added;
+  added.reserve(static_cast<std::size_t>(bottom - top + 1 - stored));
+  for (int row = top; row <= bottom; ++row) {
+    if (it != rows_.end() && it->row == row)
+      ++it;
+    else
+      added.push_back(SheetRow{row, {}});
+  }
+  mergeNewRows(std::move(added));
+}
+
 void SheetModel::remapFormats(const CellRect& rect, const std::function<FormatId(FormatId)>& map) {
+  RememberedMap remembered(map, workbook_->formats().size());
   auto rowIt = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
   while (rowIt != rows_.end() && rowIt->row <= rect.bottom) {
     auto& cells = rowIt->cells;
     auto it = findColumn(cells, rect.left);
     while (it != cells.end() && it->column <= rect.right) {
-      it->format = map(it->format);
+      it->format = remembered(it->format);
       if (it->value.isEmpty() && it->format == shownFormatWithoutCell(rowIt->row, it->column))
         it = cells.erase(it);
       else
@@ -248,61 +469,36 @@ void SheetModel::remapFormats(const CellRect& rect, const std::function<FormatId
 }
 
 void SheetModel::remapBlock(const CellRect& rect, const std::function<FormatId(FormatId)>& map) {
+  RememberedMap remembered(map, workbook_->formats().size());
+  const BlockShownFormats shown(rowFormats_, columnFormats_, rect.left, rect.right);
   // One walk down the stored rows; rows the block creates are collected and merged in at the end,
   // so that a block over many new rows costs no insertion in the middle of the row list each.
+  const auto first = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
+  const auto last = std::lower_bound(first, rows_.end(), rect.bottom + 1, rowLess);
   std::vector<SheetRow> added;
+  added.reserve(static_cast<std::size_t>(rect.rowCount() - (last - first)));
+  // What a new row without a format of its own gets: the same for every such row of the block.
+  std::optional<std::vector<Cell>> plainRowCells;
   bool emptied = false;
-  auto rowIt = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
+  auto rowIt = first;
   for (int row = rect.top; row <= rect.bottom; ++row) {
-    if (rowIt != rows_.end() && rowIt->row == row) {
-      remapRowSegment(*rowIt, rect.left, rect.right, map);
+    const RowShownFormats rowShown = shown.ofRow(row);
+    if (rowIt != last && rowIt->row == row) {
+      if (last - rowIt > kRowsAhead) prefetchCells(rowIt[kRowsAhead], rect.left);
+      remapStoredSegment(*rowIt, rect.left, rect.right, remembered, rowShown);
       emptied = emptied || rowIt->cells.empty();
       ++rowIt;
       continue;
     }
-    SheetRow fresh{row, {}};
-    remapRowSegment(fresh, rect.left, rect.right, map);
-    if (!fresh.cells.empty()) added.push_back(std::move(fresh));
+    if (!rowShown.whole && !plainRowCells)
+      plainRowCells = newRowCells(rect.left, rect.right, remembered, rowShown);
+    std::vector<Cell> cells =
+        rowShown.whole ? newRowCells(rect.left, rect.right, remembered, rowShown) : *plainRowCells;
+    if (!cells.empty()) added.push_back(SheetRow{row, std::move(cells)});
   }
   if (emptied) std::erase_if(rows_, [](const SheetRow& r) { return r.cells.empty(); });
   mergeNewRows(std::move(added));
   touch();
-}
-
-void SheetModel::remapRowSegment(SheetRow& row, int left, int right,
-                                 const std::function<FormatId(FormatId)>& map) const {
-  auto& cells = row.cells;
-  const auto first = findColumn(cells, left);
-  const auto last = std::lower_bound(first, cells.end(), right + 1, cellLess);
-  if (last - first == static_cast<std::ptrdiff_t>(right - left) + 1) {
-    // Every position holds a cell already: change them where they stand.
-    for (auto it = first; it != last; ++it) it->format = map(it->format);
-    const auto bare = std::remove_if(first, last, [&](const Cell& cell) {
-      return cell.value.isEmpty() && cell.format == shownFormatWithoutCell(row.row, cell.column);
-    });
-    cells.erase(bare, last);
-    return;
-  }
-  std::vector<Cell> segment;
-  auto stored = first;
-  for (int column = left; column <= right; ++column) {
-    const FormatId shown = shownFormatWithoutCell(row.row, column);
-    if (stored != last && stored->column == column) {
-      Cell& cell = *stored++;
-      cell.format = map(cell.format);
-      if (!cell.value.isEmpty() || cell.format != shown) segment.push_back(std::move(cell));
-      continue;
-    }
-    const FormatId id = map(shown);
-    if (id != shown) segment.push_back(Cell{column, id, {}});
-  }
-  if (first == cells.begin() && last == cells.end()) {
-    cells.swap(segment);
-    return;
-  }
-  const auto at = cells.erase(first, last);
-  cells.insert(at, std::make_move_iterator(segment.begin()),
-               std::make_move_iterator(segment.end()));
 }
 
 // Merges ADDED (ascending, none of their rows stored yet) into the row list.
@@ -436,6 +632,20 @@ double SheetModel::rowHeight(int row) const {
 
 void SheetModel::setRowHeight(int row, double height) {
   rowHeights_[row] = height;
+  touch();
+}
+
+void SheetModel::setRowHeights(const std::vector<std::pair<int, double>>& heights) {
+  if (heights.empty()) return;
+  // One walk along the map: each row goes in right before the first stored row behind it.
+  auto next = rowHeights_.lower_bound(heights.front().first);
+  for (const auto& [row, height] : heights) {
+    while (next != rowHeights_.end() && next->first < row) ++next;
+    if (next != rowHeights_.end() && next->first == row)
+      next->second = height;
+    else
+      rowHeights_.emplace_hint(next, row, height);
+  }
   touch();
 }
 
