@@ -1,5 +1,9 @@
 #include "builtin/sheets/engine/sheet_model.h"
 
+#include "builtin/sheets/engine/block_remap.h"
+#include "builtin/sheets/engine/block_shown_formats.h"
+#include "builtin/sheets/engine/cell_search.h"
+#include "builtin/sheets/engine/remembered_map.h"
 #include "builtin/sheets/engine/workbook_model.h"
 #include "common/parallel_chunks.h"
 
@@ -21,146 +25,11 @@ const Value& emptyValue() {
 }
 
 bool rowLess(const SheetRow& row, int number) { return row.row < number; }
-bool cellLess(const Cell& cell, int column) { return cell.column < column; }
-
-std::vector<Cell>::iterator findColumn(std::vector<Cell>& cells, int column) {
-  // Columns mostly run on without a gap from the row's first cell: where that puts COLUMN is
-  // tried first, which touches one cell instead of a search's several.
-  if (!cells.empty()) {
-    const std::ptrdiff_t guess = column - cells.front().column;
-    if (guess >= 0 && guess < std::ssize(cells) &&
-        cells[static_cast<std::size_t>(guess)].column == column)
-      return cells.begin() + guess;
-  }
-  return std::lower_bound(cells.begin(), cells.end(), column, cellLess);
-}
-
-// How far ahead a walk down the rows asks for the cells it will need: each row's cells lie in a
-// block of memory of their own, and waiting for each in turn costs more than the work on it.
-constexpr std::ptrdiff_t kRowsAhead = 8;
-
-void prefetchCells(const SheetRow& row, int column) {
-  if (row.cells.empty()) return;
-  // Columns mostly run on without a gap from the row's first cell.
-  const auto guess = std::min<std::size_t>(
-      row.cells.size() - 1,
-      static_cast<std::size_t>(std::max(0, column - row.cells.front().column)));
-  __builtin_prefetch(&row.cells[guess]);
-}
-
-constexpr FormatId kNotAsked = std::numeric_limits<FormatId>::max();
-
-// A block's MAP with its answers kept. MAP gives one format for one format, so it is asked once
-// for each format, at the first position that shows it: the formats it adds to the table are
-// added in the order a walk position by position adds them.
-class RememberedMap {
- public:
-  RememberedMap(const std::function<FormatId(FormatId)>& map, qsizetype formats)
-      : map_(map), answers_(static_cast<std::size_t>(formats), kNotAsked) {}
-
-  FormatId operator()(FormatId id) {
-    if (id >= answers_.size()) answers_.resize(std::size_t{id} + 1, kNotAsked);
-    if (answers_[id] == kNotAsked) {
-      const FormatId answer = map_(id);
-      answers_[id] = answer;
-    }
-    return answers_[id];
-  }
-
- private:
-  const std::function<FormatId(FormatId)>& map_;
-  std::vector<FormatId> answers_;
-};
-
-// What the positions of one row of a block show without a cell of their own: the row's format,
-// else each column's (COLUMNS[0] is the block's left column).
-struct RowShownFormats {
-  std::optional<FormatId> whole;
-  const FormatId* columns = nullptr;
-
-  FormatId at(int offset) const { return whole ? *whole : columns[offset]; }
-};
-
-// The same for every row of a block, looked up once for the block instead of once per position.
-class BlockShownFormats {
- public:
-  BlockShownFormats(const std::map<int, FormatId>& rowFormats,
-                    const std::map<int, FormatId>& columnFormats, int left, int right)
-      : rowFormats_(rowFormats),
-        columns_(static_cast<std::size_t>(right - left + 1), FormatTable::DefaultId) {
-    for (auto it = columnFormats.lower_bound(left); it != columnFormats.end() && it->first <= right;
-         ++it)
-      columns_[static_cast<std::size_t>(it->first - left)] = it->second;
-  }
-
-  RowShownFormats ofRow(int row) const {
-    if (!rowFormats_.empty())
-      if (auto it = rowFormats_.find(row); it != rowFormats_.end()) return {it->second, nullptr};
-    return {std::nullopt, columns_.data()};
-  }
-
- private:
-  const std::map<int, FormatId>& rowFormats_;
-  std::vector<FormatId> columns_;
-};
-
-// The cells a row that holds none gets from a remap of columns [LEFT, RIGHT]: one wherever the
-// mapped format differs from what the position shows without a cell.
-std::vector<Cell> newRowCells(int left, int right, RememberedMap& map,
-                              const RowShownFormats& shown) {
-  std::vector<Cell> cells;
-  for (int column = left; column <= right; ++column) {
-    const FormatId without = shown.at(column - left);
-    const FormatId id = map(without);
-    if (id == without) continue;
-    if (cells.empty()) cells.reserve(static_cast<std::size_t>(right - column + 1));
-    cells.push_back(Cell{column, id, {}});
-  }
-  return cells;
-}
-
-// Remaps columns [LEFT, RIGHT] of a stored row, position by position; a cell left bare (no value,
-// the format it would show anyway) goes.
-void remapStoredSegment(SheetRow& row, int left, int right, RememberedMap& map,
-                        const RowShownFormats& shown) {
-  auto& cells = row.cells;
-  const auto first = findColumn(cells, left);
-  const auto last = std::lower_bound(first, cells.end(), right + 1, cellLess);
-  if (last - first == static_cast<std::ptrdiff_t>(right - left) + 1) {
-    // Every position holds a cell already: change them where they stand.
-    for (auto it = first; it != last; ++it) it->format = map(it->format);
-    const auto bare = std::remove_if(first, last, [&](const Cell& cell) {
-      return cell.value.isEmpty() && cell.format == shown.at(cell.column - left);
-    });
-    cells.erase(bare, last);
-    return;
-  }
-  std::vector<Cell> segment;
-  auto stored = first;
-  for (int column = left; column <= right; ++column) {
-    const FormatId without = shown.at(column - left);
-    if (stored != last && stored->column == column) {
-      Cell& cell = *stored++;
-      cell.format = map(cell.format);
-      if (!cell.value.isEmpty() || cell.format != without) segment.push_back(std::move(cell));
-      continue;
-    }
-    const FormatId id = map(without);
-    if (id != without) segment.push_back(Cell{column, id, {}});
-  }
-  if (first == cells.begin() && last == cells.end()) {
-    cells.swap(segment);
-    return;
-  }
-  const auto at = cells.erase(first, last);
-  cells.insert(at, std::make_move_iterator(segment.begin()),
-               std::make_move_iterator(segment.end()));
-}
 
 // Writes COUNT values into ROW from column LEFT on, each as ENTRY makes it from the value and the
 // format the position shows, with the result of a write cell by cell.
 void writeRowValues(SheetRow& row, int left, const Value* values, int count,
-                    const SheetModel::EntryRule& entry, const RowShownFormats& shown) {
+                    const SheetModel::EntryRule& entry, const BlockShownFormats::Row& shown) {
   std::vector<Cell>& cells = row.cells;
   if (cells.empty()) {
     // A row of its own: the cells are appended in order, with nothing to look up or move.
@@ -469,34 +338,14 @@ void SheetModel::remapFormats(const CellRect& rect, const std::function<FormatId
 }
 
 void SheetModel::remapBlock(const CellRect& rect, const std::function<FormatId(FormatId)>& map) {
-  RememberedMap remembered(map, workbook_->formats().size());
   const BlockShownFormats shown(rowFormats_, columnFormats_, rect.left, rect.right);
-  // One walk down the stored rows; rows the block creates are collected and merged in at the end,
-  // so that a block over many new rows costs no insertion in the middle of the row list each.
+  // The stored rows change where they stand; the rows the block creates are merged in at the
+  // end, so that a block over many new rows costs no insertion in the middle of the list each.
+  std::vector<SheetRow> added =
+      remapBlockRows(rows_, rect, shown, map, workbook_->formats().size());
   const auto first = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
   const auto last = std::lower_bound(first, rows_.end(), rect.bottom + 1, rowLess);
-  std::vector<SheetRow> added;
-  added.reserve(static_cast<std::size_t>(rect.rowCount() - (last - first)));
-  // What a new row without a format of its own gets: the same for every such row of the block.
-  std::optional<std::vector<Cell>> plainRowCells;
-  bool emptied = false;
-  auto rowIt = first;
-  for (int row = rect.top; row <= rect.bottom; ++row) {
-    const RowShownFormats rowShown = shown.ofRow(row);
-    if (rowIt != last && rowIt->row == row) {
-      if (last - rowIt > kRowsAhead) prefetchCells(rowIt[kRowsAhead], rect.left);
-      remapStoredSegment(*rowIt, rect.left, rect.right, remembered, rowShown);
-      emptied = emptied || rowIt->cells.empty();
-      ++rowIt;
-      continue;
-    }
-    if (!rowShown.whole && !plainRowCells)
-      plainRowCells = newRowCells(rect.left, rect.right, remembered, rowShown);
-    std::vector<Cell> cells =
-        rowShown.whole ? newRowCells(rect.left, rect.right, remembered, rowShown) : *plainRowCells;
-    if (!cells.empty()) added.push_back(SheetRow{row, std::move(cells)});
-  }
-  if (emptied) std::erase_if(rows_, [](const SheetRow& r) { return r.cells.empty(); });
+  rows_.erase(std::remove_if(first, last, [](const SheetRow& r) { return r.cells.empty(); }), last);
   mergeNewRows(std::move(added));
   touch();
 }
