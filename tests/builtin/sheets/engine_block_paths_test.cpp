@@ -141,6 +141,16 @@ TEST_F(BlockPaths, PaintingABlockEqualsPaintingEachPosition) {
   expectSameSheets();
 }
 
+TEST_F(BlockPaths, ClearingABlockEqualsClearingEachPosition) {
+  whole().range(rows("A", "A", 1, kRows))->clearContents();
+  for (int r = 1; r <= kRows; ++r) eachModel().setValue(r, 1, Value());
+  // Cleared formats leave the default format where a row or column format would show through.
+  whole().range(rows("B", "D", 2, kRows - 1))->clear();
+  for (int r = 2; r <= kRows - 1; ++r)
+    for (int c = 2; c <= 4; ++c) eachModel().setCell(r, c, Value(), FormatTable::DefaultId);
+  expectSameSheets();
+}
+
 // Texts that turn into numbers or stay texts by the format they meet, empties that remove a cell
 // or leave none, and values of every type.
 Value entryAt(int row, int column) {

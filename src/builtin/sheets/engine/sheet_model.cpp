@@ -376,21 +376,25 @@ void SheetModel::clear(const CellRect& rect, bool values, bool formats) {
         it = columnFormats_.erase(it);
     removeMerges(rect);
   }
-  auto rowIt = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
-  while (rowIt != rows_.end() && rowIt->row <= rect.bottom) {
+  const auto first = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
+  const auto last = std::lower_bound(first, rows_.end(), rect.bottom + 1, rowLess);
+  for (auto rowIt = first; rowIt != last; ++rowIt) {
     auto& cells = rowIt->cells;
-    auto it = findColumn(cells, rect.left);
-    while (it != cells.end() && it->column <= rect.right) {
+    const auto from = findColumn(cells, rect.left);
+    const auto to = findColumnAfter(from, cells.end(), rect.right);
+    for (auto it = from; it != to; ++it) {
       if (values) it->value = Value();
       if (formats) it->format = FormatTable::DefaultId;
-      const FormatId shown = shownFormatWithoutCell(rowIt->row, it->column);
-      if (it->value.isEmpty() && it->format == shown)
-        it = cells.erase(it);
-      else
-        ++it;
     }
-    rowIt = cells.empty() ? rows_.erase(rowIt) : rowIt + 1;
+    cells.erase(std::remove_if(from, to,
+                               [&](const Cell& cell) {
+                                 return cell.value.isEmpty() &&
+                                        cell.format ==
+                                            shownFormatWithoutCell(rowIt->row, cell.column);
+                               }),
+                to);
   }
+  rows_.erase(std::remove_if(first, last, [](const SheetRow& r) { return r.cells.empty(); }), last);
   // Positions without a cell of their own in a formatted row or column show that format until a
   // cell with the default format stands there.
   if (formats && !wholeRows && !wholeColumns) {
@@ -399,14 +403,36 @@ void SheetModel::clear(const CellRect& rect, bool values, bool formats) {
       for (int column = rect.left; column <= rect.right; ++column)
         if (!findCell(row, column)) cellAt(row, column, true)->format = FormatTable::DefaultId;
     }
-    for (const auto& [column, id] : columnFormats_) {
-      if (column < rect.left || column > rect.right) continue;
-      for (int row = rect.top; row <= rect.bottom; ++row)
-        if (!findCell(row, column) && shownFormatWithoutCell(row, column) != FormatTable::DefaultId)
-          cellAt(row, column, true)->format = FormatTable::DefaultId;
-    }
+    giveColumnFormatsDefaultCells(rect);
   }
   touch();
+}
+
+void SheetModel::giveColumnFormatsDefaultCells(const CellRect& rect) {
+  std::vector<int> formatted;
+  for (auto it = columnFormats_.lower_bound(rect.left);
+       it != columnFormats_.end() && it->first <= rect.right; ++it)
+    if (it->second != FormatTable::DefaultId) formatted.push_back(it->first);
+  if (formatted.empty()) return;
+  // Rows with a format of their own hold a cell in every such position already: each other
+  // position shows its column's format.
+  std::vector<SheetRow> added;
+  auto rowIt = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
+  for (int row = rect.top; row <= rect.bottom; ++row) {
+    if (rowIt != rows_.end() && rowIt->row == row) {
+      auto& cells = rowIt->cells;
+      for (int column : formatted)
+        if (auto at = findColumn(cells, column); at == cells.end() || at->column != column)
+          cells.insert(at, Cell{column, FormatTable::DefaultId, {}});
+      ++rowIt;
+      continue;
+    }
+    SheetRow fresh{row, {}};
+    fresh.cells.reserve(formatted.size());
+    for (int column : formatted) fresh.cells.push_back(Cell{column, FormatTable::DefaultId, {}});
+    added.push_back(std::move(fresh));
+  }
+  mergeNewRows(std::move(added));
 }
 
 qsizetype SheetModel::cellCount() const {

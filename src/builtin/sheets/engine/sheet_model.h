@@ -174,6 +174,9 @@ class SheetModel {
   void mergeNewRows(std::vector<SheetRow> added);
   // Gives every row of [TOP, BOTTOM] a place in rows_, without cells where it holds none yet.
   void addMissingRows(int top, int bottom);
+  // Gives every position of RECT in a column with a format of its own that holds no cell a cell
+  // of the default format (a clear leaves the default format there, not the column's).
+  void giveColumnFormatsDefaultCells(const CellRect& rect);
   const MergeIndex& mergeIndex() const;
   // Every change to merges_ but an append goes through here: the index is rebuilt when next used.
   void mergesMoved() { mergeIndexStale_ = true; }
