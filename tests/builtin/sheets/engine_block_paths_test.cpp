@@ -204,5 +204,43 @@ TEST_F(BlockPaths, FittingAllRowsAndColumnsEqualsFittingEachRow) {
   EXPECT_EQ(wholeModel().rowHeight(50), SheetModel::DefaultRowHeight);
 }
 
+// A number is measured from its digits where it can be: the width must be that of its text.
+TEST(NumberWidths, AFittedNumberTakesTheWidthOfTheTextItShows) {
+  auto app = SheetsApplication::create(nullptr, nullptr);
+  app->workbooks()->add();
+  const auto ws = app->activeSheet();
+  const struct {
+    double number;
+    const char* format;
+    bool bold;
+  } cases[] = {{0, "General", false},
+               {-0.0, "General", false},
+               {7, "General", true},
+               {-12, "@", false},
+               {123456789012345, "General", false},
+               {-999999999999999, "General", true},
+               {1e15, "General", false},
+               {3.5, "General", false},
+               {1e-10, "General", false},
+               {42, "0.00", false},
+               {-42, "#,##0", false},
+               {1.25, "# ?/?", false}};
+  int column = 1;
+  for (const auto& c : cases) {
+    const auto number = ws->cells(1, column);
+    number->setNumberFormat(QString::fromUtf8(c.format));
+    number->setValue(Value(c.number));
+    const auto text = ws->cells(1, column + 1);
+    text->setNumberFormat(QStringLiteral("@"));
+    text->setValue(Value(number->text()));
+    ws->range(number->address() + u':' + text->address())->font()->setBold(c.bold);
+    column += 2;
+  }
+  ws->cells()->entireColumn()->autoFit();
+  for (column = 1; column < 2 * static_cast<int>(std::size(cases)); column += 2)
+    EXPECT_EQ(ws->columns(column)->columnWidth(), ws->columns(column + 1)->columnWidth())
+        << ws->cells(1, column)->text().toStdString();
+}
+
 }  // namespace
 }  // namespace partwright::builtin::sheets

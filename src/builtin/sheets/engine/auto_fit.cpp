@@ -65,6 +65,11 @@ bool inMerge(const SheetModel& sheet, int row, int column) {
   return !sheet.merges().empty() && sheet.mergeAt(row, column).has_value();
 }
 
+// UNITS of the standard font's digits as wide as the text shows them.
+double scaledWidth(double units, double fontSize, bool bold) {
+  return units * (bold ? kBoldFactor : 1.0) * fontSize / 11.0;
+}
+
 }  // namespace
 
 double textWidth(const QString& text, double fontSize, bool bold) {
@@ -73,7 +78,9 @@ double textWidth(const QString& text, double fontSize, bool bold) {
   double units = 0;
   const QStringView view(text);
   for (qsizetype i = 0; i < view.size();) {
-    const char32_t c = nextCodePoint(view, i);
+    // Below U+1100 no character is wide or a surrogate: most texts never leave this branch.
+    const char16_t unit = view[i].unicode();
+    const char32_t c = unit < 0x1100 ? view[i++].unicode() : nextCodePoint(view, i);
     if (c == u'\n') {
       widest = std::max(widest, units);
       units = 0;
@@ -82,16 +89,55 @@ double textWidth(const QString& text, double fontSize, bool bold) {
     }
   }
   widest = std::max(widest, units);
-  return widest * (bold ? kBoldFactor : 1.0) * fontSize / 11.0;
+  return scaledWidth(widest, fontSize, bold);
 }
 
 namespace {
 
-// The width of the cell's text as shown; a text is measured as it stands, without a copy.
-double cellTextWidth(const Value& value, const CellFormat& format) {
-  if (value.isText()) return textWidth(value.text(), format.fontSize, format.bold);
-  return textWidth(displayText(value, format.numberFormat), format.fontSize, format.bold);
+// The characters of a whole number's General form (its digits and sign).
+double wholeNumberUnits(double number) {
+  auto magnitude = static_cast<qint64>(std::fabs(number));
+  double units = number < 0 ? 2 : 1;
+  while (magnitude >= 10) {
+    magnitude /= 10;
+    ++units;
+  }
+  return units;
 }
+
+// Measures cells' texts for one thread. A number in a format that shows it in General form is
+// measured from its digits where it is whole, without making its text.
+class CellMeasure {
+ public:
+  explicit CellMeasure(const FormatTable& formats) : formats_(formats) {}
+
+  double width(const Cell& cell) {
+    const CellFormat& format = formats_.at(cell.format);
+    const Value& value = cell.value;
+    if (value.isText()) return textWidth(value.text(), format.fontSize, format.bold);
+    if (value.isNumber() && general(cell.format)) {
+      const double number = value.number();
+      const double magnitude = std::fabs(number);
+      if (number == 0 || (magnitude >= 1 && magnitude < 1e15 && std::trunc(number) == number))
+        return scaledWidth(number == 0 ? 1 : wholeNumberUnits(number), format.fontSize,
+                           format.bold);
+    }
+    return textWidth(displayText(value, format.numberFormat), format.fontSize, format.bold);
+  }
+
+ private:
+  enum class Shows : char { Unknown, General, Other };
+
+  bool general(FormatId id) {
+    if (id >= shows_.size()) shows_.resize(std::size_t{id} + 1, Shows::Unknown);
+    if (shows_[id] == Shows::Unknown)
+      shows_[id] = showsGeneralForm(formats_.at(id).numberFormat) ? Shows::General : Shows::Other;
+    return shows_[id] == Shows::General;
+  }
+
+  const FormatTable& formats_;
+  std::vector<Shows> shows_;
+};
 
 // The lines a cell's text takes. Without wrap only its line feeds count, and only a text can hold
 // one, so most cells need no display text at all.
@@ -137,6 +183,7 @@ void autoFitColumns(SheetModel& sheet, const CellRect& rect) {
   const auto rows = static_cast<std::size_t>(last - first);
   std::vector<std::vector<double>> widestOfPiece((rows + kRowsPerChunk - 1) / kRowsPerChunk);
   const auto measurePiece = [&](std::size_t piece) {
+    CellMeasure measure(formats);
     std::vector<double>& widths = widestOfPiece[piece];
     const auto end =
         first + static_cast<std::ptrdiff_t>(std::min(rows, (piece + 1) * kRowsPerChunk));
@@ -144,7 +191,7 @@ void autoFitColumns(SheetModel& sheet, const CellRect& rect) {
       for (const Cell& cell : it->cells) {
         if (cell.column < rect.left || cell.column > rect.right || cell.value.isEmpty()) continue;
         if (merges && inMerge(sheet, it->row, cell.column)) continue;
-        const double width = cellTextWidth(cell.value, formats.at(cell.format)) + kPadding;
+        const double width = measure.width(cell) + kPadding;
         const auto offset = static_cast<std::size_t>(cell.column - rect.left);
         if (offset >= widths.size()) widths.resize(offset + 1, 0);
         widths[offset] = std::max(widths[offset], width);
@@ -177,17 +224,23 @@ void autoFitRows(SheetModel& sheet, const CellRect& rect) {
   forEachChunk(
       needed.size(),
       [&](std::size_t begin, std::size_t end) {
+        // Neighbouring cells mostly share a format: its line height is worked out once.
+        FormatId lastFormat = FormatTable::DefaultId;
+        double lastLineHeight = lineHeight(formats.at(lastFormat).fontSize);
         for (std::size_t i = begin; i < end; ++i) {
           const SheetRow& row = first[static_cast<std::ptrdiff_t>(i)];
           for (const Cell& cell : row.cells) {
             if (cell.column < rect.left || cell.column > rect.right) continue;
             const CellFormat& format = formats.at(cell.format);
+            if (cell.format != lastFormat) {
+              lastFormat = cell.format;
+              lastLineHeight = lineHeight(format.fontSize);
+            }
             const double lines =
                 !cell.value.isEmpty() && !(merges && inMerge(sheet, row.row, cell.column))
                     ? cellLines(sheet, cell.column, cell.value, format)
                     : 1;
-            needed[i] =
-                std::max(needed[i] == kNoCell ? 0 : needed[i], lines * lineHeight(format.fontSize));
+            needed[i] = std::max(needed[i] == kNoCell ? 0 : needed[i], lines * lastLineHeight);
           }
         }
       },
