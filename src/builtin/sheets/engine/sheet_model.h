@@ -82,8 +82,8 @@ class SheetModel {
   // the threads share.
   void setBlockValues(const CellRect& rect, const RowValues& rowValues,
                       const EntryRuleMaker& makeEntry);
-  // MAP gives one format for one format: it is asked once for each format, where a walk
-  // position by position would first ask it.
+  // In both remaps MAP gives one format for one format: it is asked once for each format, where
+  // a walk position by position would first ask it.
   // Gives every stored cell of the block the format MAP returns for its format (bare cells go).
   void remapFormats(const CellRect& rect, const std::function<FormatId(FormatId)>& map);
   // Gives every position of the block, stored or not, the format MAP returns for the format it
