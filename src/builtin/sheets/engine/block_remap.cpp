@@ -64,30 +64,39 @@ std::vector<Cell> newRowCells(int left, int right, Map& map, const BlockShownFor
   return cells;
 }
 
-// Remaps columns [LEFT, RIGHT] of a stored row, position by position; a cell left bare (no value,
-// the format it would show anyway) goes.
+// Remaps columns [LEFT, RIGHT] of a stored row that holds a cell in each of them, where the cells
+// stand, which takes no memory; false, with nothing done, for a row with gaps there. A cell left
+// bare (no value, the format it would show anyway) goes.
 template <typename Map>
-void remapStoredSegment(SheetRow& row, int left, int right, Map& map,
-                        const BlockShownFormats::Row& shown) {
+bool remapInPlace(SheetRow& row, int left, int right, Map& map,
+                  const BlockShownFormats::Row& shown) {
   auto& cells = row.cells;
   const auto first = findColumn(cells, left);
   const auto last = findColumnAfter(first, cells.end(), right);
-  if (last - first == static_cast<std::ptrdiff_t>(right - left) + 1) {
-    // Every position holds a cell already: change them where they stand.
-    bool bare = false;
-    for (auto it = first; it != last; ++it) {
-      it->format = map(it->format);
-      bare = bare || (it->value.isEmpty() && it->format == shown.at(it->column - left));
-    }
-    if (bare)
-      cells.erase(std::remove_if(first, last,
-                                 [&](const Cell& cell) {
-                                   return cell.value.isEmpty() &&
-                                          cell.format == shown.at(cell.column - left);
-                                 }),
-                  last);
-    return;
+  if (last - first != static_cast<std::ptrdiff_t>(right - left) + 1) return false;
+  bool bare = false;
+  for (auto it = first; it != last; ++it) {
+    it->format = map(it->format);
+    bare = bare || (it->value.isEmpty() && it->format == shown.at(it->column - left));
   }
+  if (bare)
+    cells.erase(std::remove_if(first, last,
+                               [&](const Cell& cell) {
+                                 return cell.value.isEmpty() &&
+                                        cell.format == shown.at(cell.column - left);
+                               }),
+                last);
+  return true;
+}
+
+// Remaps columns [LEFT, RIGHT] of a stored row, position by position; a cell left bare goes.
+template <typename Map>
+void remapStoredSegment(SheetRow& row, int left, int right, Map& map,
+                        const BlockShownFormats::Row& shown) {
+  if (remapInPlace(row, left, right, map, shown)) return;
+  auto& cells = row.cells;
+  const auto first = findColumn(cells, left);
+  const auto last = findColumnAfter(first, cells.end(), right);
   std::vector<Cell> segment;
   auto stored = first;
   for (int column = left; column <= right; ++column) {
@@ -110,10 +119,12 @@ void remapStoredSegment(SheetRow& row, int left, int right, Map& map,
                std::make_move_iterator(segment.end()));
 }
 
-// Remaps the rows of PIECE; returns the rows it adds.
+// Remaps the rows of PIECE but the stored ones DONE marks (by their place from PIECE.first);
+// returns the rows it adds.
 template <typename Map>
 std::vector<SheetRow> remapPiece(const Piece& piece, const CellRect& rect,
-                                 const BlockShownFormats& shown, Map& map) {
+                                 const BlockShownFormats& shown, Map& map,
+                                 const std::vector<char>* done = nullptr) {
   std::vector<SheetRow> added;
   added.reserve(
       static_cast<std::size_t>(piece.bottom - piece.top + 1 - (piece.last - piece.first)));
@@ -123,8 +134,10 @@ std::vector<SheetRow> remapPiece(const Piece& piece, const CellRect& rect,
   for (int row = piece.top; row <= piece.bottom; ++row) {
     const BlockShownFormats::Row rowShown = shown.ofRow(row);
     if (rowIt != piece.last && rowIt->row == row) {
-      if (piece.last - rowIt > kRowsAhead) prefetchCells(rowIt[kRowsAhead], rect.left);
-      remapStoredSegment(*rowIt, rect.left, rect.right, map, rowShown);
+      if (!done || !(*done)[static_cast<std::size_t>(rowIt - piece.first)]) {
+        if (piece.last - rowIt > kRowsAhead) prefetchCells(rowIt[kRowsAhead], rect.left);
+        remapStoredSegment(*rowIt, rect.left, rect.right, map, rowShown);
+      }
       ++rowIt;
       continue;
     }
@@ -188,17 +201,6 @@ void forEachPiece(std::size_t count, Work&& work) {
       1);
 }
 
-std::vector<SheetRow> joined(std::vector<std::vector<SheetRow>>& parts) {
-  std::size_t count = 0;
-  for (const auto& part : parts) count += part.size();
-  std::vector<SheetRow> all;
-  all.reserve(count);
-  for (auto& part : parts)
-    all.insert(all.end(), std::make_move_iterator(part.begin()),
-               std::make_move_iterator(part.end()));
-  return all;
-}
-
 }  // namespace
 
 std::vector<SheetRow> remapBlockRows(std::vector<SheetRow>& rows, const CellRect& rect,
@@ -217,12 +219,22 @@ std::vector<SheetRow> remapBlockRows(std::vector<SheetRow>& rows, const CellRect
   for (const auto& formatsOfPiece : asked)
     for (FormatId id : formatsOfPiece) remembered(id);
   const KnownAnswers known(remembered.answers());
-  std::vector<std::vector<SheetRow>> added(pieces.size());
+  // Rows that hold a cell in every position of the block change where they stand, on several
+  // threads. New rows and rows with gaps need memory, and get it on this thread after: memory
+  // taken on other threads costs a lock on the process's memory map for every page their heaps
+  // grow by, which stalls every thread.
+  const Piece whole{rect.top, rect.bottom, pieces.front().first, pieces.back().last};
+  std::vector<char> done(static_cast<std::size_t>(whole.last - whole.first), 0);
   forEachPiece(pieces.size(), [&](std::size_t p) {
     KnownAnswers answers = known;
-    added[p] = remapPiece(pieces[p], rect, shown, answers);
+    for (RowIt it = pieces[p].first; it != pieces[p].last; ++it) {
+      if (pieces[p].last - it > kRowsAhead) prefetchCells(it[kRowsAhead], rect.left);
+      done[static_cast<std::size_t>(it - whole.first)] =
+          remapInPlace(*it, rect.left, rect.right, answers, shown.ofRow(it->row));
+    }
   });
-  return joined(added);
+  KnownAnswers answers = known;
+  return remapPiece(whole, rect, shown, answers, &done);
 }
 
 }  // namespace partwright::builtin::sheets

@@ -28,6 +28,13 @@ bool rowLess(const SheetRow& row, int number) { return row.row < number; }
 
 // Writes COUNT values into ROW from column LEFT on, each as ENTRY makes it from the value and the
 // format the position shows, with the result of a write cell by cell.
+// How many of the positions [LEFT, LEFT + COUNT) hold no cell in CELLS.
+std::size_t missingCells(std::vector<Cell>& cells, int left, int count) {
+  const auto first = findColumn(cells, left);
+  return static_cast<std::size_t>(count -
+                                  (findColumnAfter(first, cells.end(), left + count - 1) - first));
+}
+
 void writeRowValues(SheetRow& row, int left, const Value* values, int count,
                     const SheetModel::EntryRule& entry, const BlockShownFormats::Row& shown) {
   std::vector<Cell>& cells = row.cells;
@@ -41,13 +48,9 @@ void writeRowValues(SheetRow& row, int left, const Value* values, int count,
     }
     return;
   }
+  if (const std::size_t missing = missingCells(cells, left, count); missing > 0)
+    cells.reserve(cells.size() + missing);
   auto i = static_cast<std::size_t>(findColumn(cells, left) - cells.begin());
-  const auto storedInBlock =
-      static_cast<int>(std::lower_bound(cells.begin() + static_cast<std::ptrdiff_t>(i), cells.end(),
-                                        left + count, cellLess) -
-                       (cells.begin() + static_cast<std::ptrdiff_t>(i)));
-  if (storedInBlock < count)
-    cells.reserve(cells.size() + static_cast<size_t>(count - storedInBlock));
   for (int k = 0; k < count; ++k) {
     const int column = left + k;
     const bool stored = i < cells.size() && cells[i].column == column;
@@ -278,25 +281,38 @@ void SheetModel::setRowValues(int row, int left, const Value* values, int count,
 
 void SheetModel::setBlockValues(const CellRect& rect, const RowValues& rowValues,
                                 const EntryRuleMaker& makeEntry) {
-  addMissingRows(rect.top, rect.bottom);
+  const int width = rect.columnCount();
+  addMissingRows(rect.top, rect.bottom, width);
   const auto first = static_cast<std::size_t>(
       std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess) - rows_.begin());
   const auto count = static_cast<std::size_t>(rect.rowCount());
   const BlockShownFormats shown(rowFormats_, columnFormats_, rect.left, rect.right);
+  const auto write = [&](SheetRow& row, const EntryRule& entry, std::vector<Value>& scratch) {
+    writeRowValues(row, rect.left, rowValues(row.row, scratch), width, entry, shown.ofRow(row.row));
+  };
   // Each row is written from its own values and cells alone: chunks of rows are written at once,
-  // each on its own rows of the list, which keeps its length meanwhile.
+  // each on its own rows of the list, which keeps its length meanwhile. A row whose cells need
+  // more room waits for this thread: memory taken on other threads costs a lock on the process's
+  // memory map for every page their heaps grow by, which stalls every thread.
+  std::vector<char> waiting(count, 0);
   forEachChunk(
       count,
       [&](std::size_t begin, std::size_t end) {
         const EntryRule entry = makeEntry();
-        std::vector<Value> scratch;
+        std::vector<Value> scratch(static_cast<std::size_t>(width));
         for (std::size_t i = begin; i < end; ++i) {
           SheetRow& row = rows_[first + i];
-          writeRowValues(row, rect.left, rowValues(row.row, scratch), rect.columnCount(), entry,
-                         shown.ofRow(row.row));
+          if (row.cells.capacity() - row.cells.size() < missingCells(row.cells, rect.left, width))
+            waiting[i] = 1;
+          else
+            write(row, entry, scratch);
         }
       },
       kRowsPerChunk);
+  const EntryRule entry = makeEntry();
+  std::vector<Value> scratch;
+  for (std::size_t i = 0; i < count; ++i)
+    if (waiting[i]) write(rows_[first + i], entry, scratch);
   const auto blockBegin = rows_.begin() + static_cast<std::ptrdiff_t>(first);
   const auto blockEnd = blockBegin + static_cast<std::ptrdiff_t>(count);
   rows_.erase(
@@ -305,16 +321,18 @@ void SheetModel::setBlockValues(const CellRect& rect, const RowValues& rowValues
   touch();
 }
 
-void SheetModel::addMissingRows(int top, int bottom) {
+void SheetModel::addMissingRows(int top, int bottom, int width) {
   auto it = std::lower_bound(rows_.begin(), rows_.end(), top, rowLess);
   const auto stored = std::lower_bound(it, rows_.end(), bottom + 1, rowLess) - it;
   std::vector<SheetRow> added;
   added.reserve(static_cast<std::size_t>(bottom - top + 1 - stored));
   for (int row = top; row <= bottom; ++row) {
-    if (it != rows_.end() && it->row == row)
+    if (it != rows_.end() && it->row == row) {
       ++it;
-    else
-      added.push_back(SheetRow{row, {}});
+      continue;
+    }
+    added.push_back(SheetRow{row, {}});
+    added.back().cells.reserve(static_cast<std::size_t>(width));
   }
   mergeNewRows(std::move(added));
 }

@@ -172,8 +172,9 @@ class SheetModel {
   FormatId shownFormatWithoutCell(int row, int column) const;
   void dropIfBare(int row, int column);
   void mergeNewRows(std::vector<SheetRow> added);
-  // Gives every row of [TOP, BOTTOM] a place in rows_, without cells where it holds none yet.
-  void addMissingRows(int top, int bottom);
+  // Gives every row of [TOP, BOTTOM] a place in rows_; one that holds no cell yet gets room for
+  // WIDTH.
+  void addMissingRows(int top, int bottom, int width);
   // Gives every position of RECT in a column with a format of its own that holds no cell a cell
   // of the default format (a clear leaves the default format there, not the column's).
   void giveColumnFormatsDefaultCells(const CellRect& rect);
