@@ -204,6 +204,16 @@ TEST_F(BlockPaths, FittingAllRowsAndColumnsEqualsFittingEachRow) {
   EXPECT_EQ(wholeModel().rowHeight(50), SheetModel::DefaultRowHeight);
 }
 
+// Clipped to the used block, an outline of whole rows below it keeps no rows between its edges.
+TEST_F(EngineTest, AnOutlineOfRowsBelowTheUsedBlockPaintsItsEdgesOnly) {
+  put("A1", "x");
+  ws->range(QStringLiteral("A5:XFD6"))->borderAround({.lineStyle = 9, .colorIndex = 1});
+  const SheetModel& sheet = modelOf(*ws);
+  EXPECT_EQ(sheet.format(5, 1).borders.top.lineStyle, 9);
+  EXPECT_EQ(sheet.format(6, 1).borders.top.lineStyle, 0);
+  EXPECT_EQ(at("A1"), Value("x"));
+}
+
 // A number is measured from its digits where it can be: the width must be that of its text.
 TEST(NumberWidths, AFittedNumberTakesTheWidthOfTheTextItShows) {
   auto app = SheetsApplication::create(nullptr, nullptr);

@@ -209,7 +209,10 @@ std::vector<SheetRow> remapBlockRows(std::vector<SheetRow>& rows, const CellRect
                                      qsizetype formats) {
   RememberedMap remembered(map, formats);
   const std::vector<Piece> pieces = piecesOf(rows, rect);
-  if (pieces.size() == 1) return remapPiece(pieces.front(), rect, shown, remembered);
+  const Piece whole{rect.top, rect.bottom, pieces.front().first, pieces.back().last};
+  // Only stored rows are remapped on other threads: a block of new rows is made here in one go.
+  if (pieces.size() == 1 || whole.first == whole.last)
+    return remapPiece(whole, rect, shown, remembered);
   // Several threads cannot ask the map, which adds formats to the table: first each piece's
   // formats are found, then the map is asked about them in the pieces' order, which is the order
   // of one walk down the whole block; then every piece is remapped from the answers alone.
@@ -223,7 +226,6 @@ std::vector<SheetRow> remapBlockRows(std::vector<SheetRow>& rows, const CellRect
   // threads. New rows and rows with gaps need memory, and get it on this thread after: memory
   // taken on other threads costs a lock on the process's memory map for every page their heaps
   // grow by, which stalls every thread.
-  const Piece whole{rect.top, rect.bottom, pieces.front().first, pieces.back().last};
   std::vector<char> done(static_cast<std::size_t>(whole.last - whole.first), 0);
   forEachPiece(pieces.size(), [&](std::size_t p) {
     KnownAnswers answers = known;

@@ -356,6 +356,11 @@ void SheetModel::remapFormats(const CellRect& rect, const std::function<FormatId
 }
 
 void SheetModel::remapBlock(const CellRect& rect, const std::function<FormatId(FormatId)>& map) {
+  // An outline clipped to the used block can come out without rows or columns: nothing to do.
+  if (rect.bottom < rect.top || rect.right < rect.left) {
+    touch();
+    return;
+  }
   const BlockShownFormats shown(rowFormats_, columnFormats_, rect.left, rect.right);
   // The stored rows change where they stand; the rows the block creates are merged in at the
   // end, so that a block over many new rows costs no insertion in the middle of the list each.
