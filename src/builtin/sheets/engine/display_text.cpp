@@ -135,6 +135,10 @@ QString generalNumberText(double number) {
   return text;
 }
 
+bool showsGeneralForm(const QString& numberFormat) {
+  return !parseFixedFormat(numberFormat) && numberFormat != QStringLiteral("# ?/?");
+}
+
 QString displayText(const Value& value, const QString& numberFormat) {
   switch (value.type()) {
     case Value::Type::Empty:

@@ -13,6 +13,8 @@ QString displayText(const Value& value, const QString& numberFormat);
 
 // The General form of a number.
 QString generalNumberText(double number);
+// Whether displayText shows numbers in NUMBERFORMAT in their General form.
+bool showsGeneralForm(const QString& numberFormat);
 
 // The localised name of a number format as NumberFormatLocal reads and takes it.
 QString localNumberFormat(const QString& numberFormat);

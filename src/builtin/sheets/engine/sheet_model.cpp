@@ -1,15 +1,23 @@
 #include "builtin/sheets/engine/sheet_model.h"
 
+#include "builtin/sheets/engine/block_remap.h"
+#include "builtin/sheets/engine/block_shown_formats.h"
+#include "builtin/sheets/engine/cell_search.h"
+#include "builtin/sheets/engine/remembered_map.h"
 #include "builtin/sheets/engine/workbook_model.h"
+#include "common/parallel_chunks.h"
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace partwright::builtin::sheets {
 namespace {
 
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxColumns = 16384;
+// Below this many rows a block is not worth another thread.
+constexpr std::size_t kRowsPerChunk = 16384;
 
 const Value& emptyValue() {
   static const Value empty;
@@ -17,10 +25,50 @@ const Value& emptyValue() {
 }
 
 bool rowLess(const SheetRow& row, int number) { return row.row < number; }
-bool cellLess(const Cell& cell, int column) { return cell.column < column; }
 
-std::vector<Cell>::iterator findColumn(std::vector<Cell>& cells, int column) {
-  return std::lower_bound(cells.begin(), cells.end(), column, cellLess);
+// Writes COUNT values into ROW from column LEFT on, each as ENTRY makes it from the value and the
+// format the position shows, with the result of a write cell by cell.
+// How many of the positions [LEFT, LEFT + COUNT) hold no cell in CELLS.
+std::size_t missingCells(std::vector<Cell>& cells, int left, int count) {
+  const auto first = findColumn(cells, left);
+  return static_cast<std::size_t>(count -
+                                  (findColumnAfter(first, cells.end(), left + count - 1) - first));
+}
+
+void writeRowValues(SheetRow& row, int left, const Value* values, int count,
+                    const SheetModel::EntryRule& entry, const BlockShownFormats::Row& shown) {
+  std::vector<Cell>& cells = row.cells;
+  if (cells.empty()) {
+    // A row of its own: the cells are appended in order, with nothing to look up or move.
+    cells.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+      const FormatId without = shown.at(k);
+      Value value = entry(values[k], without);
+      if (!value.isEmpty()) cells.push_back(Cell{left + k, without, std::move(value)});
+    }
+    return;
+  }
+  if (const std::size_t missing = missingCells(cells, left, count); missing > 0)
+    cells.reserve(cells.size() + missing);
+  auto i = static_cast<std::size_t>(findColumn(cells, left) - cells.begin());
+  for (int k = 0; k < count; ++k) {
+    const int column = left + k;
+    const bool stored = i < cells.size() && cells[i].column == column;
+    const FormatId withoutCell = shown.at(k);
+    const FormatId format = stored ? cells[i].format : withoutCell;
+    Value value = entry(values[k], format);
+    if (stored) {
+      // An emptied cell that keeps no format of its own is not kept, as dropIfBare does.
+      if (value.isEmpty() && format == withoutCell) {
+        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      cells[i++].value = std::move(value);
+    } else if (!value.isEmpty()) {
+      cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(i++),
+                   Cell{column, format, std::move(value)});
+    }
+  }
 }
 
 // Shifts the keys of MAP from FROM on by DELTA; keys that a negative shift moves onto the removed
@@ -120,6 +168,26 @@ const Value& SheetModel::value(int row, int column) const {
   return cell ? cell->value : emptyValue();
 }
 
+ValueTable SheetModel::values(const CellRect& rect) const {
+  ValueTable table(rect.rowCount(), rect.columnCount());
+  const auto first = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
+  const auto last = std::lower_bound(first, rows_.end(), rect.bottom + 1, rowLess);
+  // Every stored row fills a row of the table of its own.
+  forEachChunk(
+      static_cast<std::size_t>(last - first),
+      [&](std::size_t begin, std::size_t end) {
+        for (auto row = first + static_cast<std::ptrdiff_t>(begin);
+             row != first + static_cast<std::ptrdiff_t>(end); ++row) {
+          auto cell = std::lower_bound(row->cells.begin(), row->cells.end(), rect.left, cellLess);
+          Value* out = &table.at(row->row - rect.top + 1, 1);
+          for (; cell != row->cells.end() && cell->column <= rect.right; ++cell)
+            out[cell->column - rect.left] = cell->value;
+        }
+      },
+      kRowsPerChunk);
+  return table;
+}
+
 FormatId SheetModel::shownFormatWithoutCell(int row, int column) const {
   if (!rowFormats_.empty()) {
     auto it = rowFormats_.find(row);
@@ -204,39 +272,79 @@ void SheetModel::finishRow(int row) {
 
 void SheetModel::setRowValues(int row, int left, const Value* values, int count,
                               const EntryRule& entry) {
+  const BlockShownFormats shown(rowFormats_, columnFormats_, left, left + count - 1);
   auto rowIt = rowAt(row, true);
-  std::vector<Cell>& cells = rowIt->cells;
-  cells.reserve(cells.size() + static_cast<size_t>(count));
-  auto i = static_cast<std::size_t>(findColumn(cells, left) - cells.begin());
-  for (int k = 0; k < count; ++k) {
-    const int column = left + k;
-    const bool stored = i < cells.size() && cells[i].column == column;
-    const FormatId withoutCell = shownFormatWithoutCell(row, column);
-    const FormatId shown = stored ? cells[i].format : withoutCell;
-    Value value = entry(values[k], shown);
-    if (stored) {
-      // An emptied cell that keeps no format of its own is not kept, as dropIfBare does.
-      if (value.isEmpty() && shown == withoutCell) {
-        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i));
-        continue;
-      }
-      cells[i++].value = std::move(value);
-    } else if (!value.isEmpty()) {
-      cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(i++),
-                   Cell{column, shown, std::move(value)});
-    }
-  }
-  if (cells.empty()) rows_.erase(rowIt);
+  writeRowValues(*rowIt, left, values, count, entry, shown.ofRow(row));
+  if (rowIt->cells.empty()) rows_.erase(rowIt);
   touch();
 }
 
+void SheetModel::setBlockValues(const CellRect& rect, const RowValues& rowValues,
+                                const EntryRuleMaker& makeEntry) {
+  const int width = rect.columnCount();
+  addMissingRows(rect.top, rect.bottom, width);
+  const auto first = static_cast<std::size_t>(
+      std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess) - rows_.begin());
+  const auto count = static_cast<std::size_t>(rect.rowCount());
+  const BlockShownFormats shown(rowFormats_, columnFormats_, rect.left, rect.right);
+  const auto write = [&](SheetRow& row, const EntryRule& entry, std::vector<Value>& scratch) {
+    writeRowValues(row, rect.left, rowValues(row.row, scratch), width, entry, shown.ofRow(row.row));
+  };
+  // Each row is written from its own values and cells alone: chunks of rows are written at once,
+  // each on its own rows of the list, which keeps its length meanwhile. A row whose cells need
+  // more room waits for this thread: memory taken on other threads costs a lock on the process's
+  // memory map for every page their heaps grow by, which stalls every thread.
+  std::vector<char> waiting(count, 0);
+  forEachChunk(
+      count,
+      [&](std::size_t begin, std::size_t end) {
+        const EntryRule entry = makeEntry();
+        std::vector<Value> scratch(static_cast<std::size_t>(width));
+        for (std::size_t i = begin; i < end; ++i) {
+          SheetRow& row = rows_[first + i];
+          if (row.cells.capacity() - row.cells.size() < missingCells(row.cells, rect.left, width))
+            waiting[i] = 1;
+          else
+            write(row, entry, scratch);
+        }
+      },
+      kRowsPerChunk);
+  const EntryRule entry = makeEntry();
+  std::vector<Value> scratch;
+  for (std::size_t i = 0; i < count; ++i)
+    if (waiting[i]) write(rows_[first + i], entry, scratch);
+  const auto blockBegin = rows_.begin() + static_cast<std::ptrdiff_t>(first);
+  const auto blockEnd = blockBegin + static_cast<std::ptrdiff_t>(count);
+  rows_.erase(
+      std::remove_if(blockBegin, blockEnd, [](const SheetRow& r) { return r.cells.empty(); }),
+      blockEnd);
+  touch();
+}
+
+void SheetModel::addMissingRows(int top, int bottom, int width) {
+  auto it = std::lower_bound(rows_.begin(), rows_.end(), top, rowLess);
+  const auto stored = std::lower_bound(it, rows_.end(), bottom + 1, rowLess) - it;
+  std::vector<SheetRow> added;
+  added.reserve(static_cast<std::size_t>(bottom - top + 1 - stored));
+  for (int row = top; row <= bottom; ++row) {
+    if (it != rows_.end() && it->row == row) {
+      ++it;
+      continue;
+    }
+    added.push_back(SheetRow{row, {}});
+    added.back().cells.reserve(static_cast<std::size_t>(width));
+  }
+  mergeNewRows(std::move(added));
+}
+
 void SheetModel::remapFormats(const CellRect& rect, const std::function<FormatId(FormatId)>& map) {
+  RememberedMap remembered(map, workbook_->formats().size());
   auto rowIt = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
   while (rowIt != rows_.end() && rowIt->row <= rect.bottom) {
     auto& cells = rowIt->cells;
     auto it = findColumn(cells, rect.left);
     while (it != cells.end() && it->column <= rect.right) {
-      it->format = map(it->format);
+      it->format = remembered(it->format);
       if (it->value.isEmpty() && it->format == shownFormatWithoutCell(rowIt->row, it->column))
         it = cells.erase(it);
       else
@@ -248,61 +356,21 @@ void SheetModel::remapFormats(const CellRect& rect, const std::function<FormatId
 }
 
 void SheetModel::remapBlock(const CellRect& rect, const std::function<FormatId(FormatId)>& map) {
-  // One walk down the stored rows; rows the block creates are collected and merged in at the end,
-  // so that a block over many new rows costs no insertion in the middle of the row list each.
-  std::vector<SheetRow> added;
-  bool emptied = false;
-  auto rowIt = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
-  for (int row = rect.top; row <= rect.bottom; ++row) {
-    if (rowIt != rows_.end() && rowIt->row == row) {
-      remapRowSegment(*rowIt, rect.left, rect.right, map);
-      emptied = emptied || rowIt->cells.empty();
-      ++rowIt;
-      continue;
-    }
-    SheetRow fresh{row, {}};
-    remapRowSegment(fresh, rect.left, rect.right, map);
-    if (!fresh.cells.empty()) added.push_back(std::move(fresh));
+  // An outline clipped to the used block can come out without rows or columns: nothing to do.
+  if (rect.bottom < rect.top || rect.right < rect.left) {
+    touch();
+    return;
   }
-  if (emptied) std::erase_if(rows_, [](const SheetRow& r) { return r.cells.empty(); });
+  const BlockShownFormats shown(rowFormats_, columnFormats_, rect.left, rect.right);
+  // The stored rows change where they stand; the rows the block creates are merged in at the
+  // end, so that a block over many new rows costs no insertion in the middle of the list each.
+  std::vector<SheetRow> added =
+      remapBlockRows(rows_, rect, shown, map, workbook_->formats().size());
+  const auto first = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
+  const auto last = std::lower_bound(first, rows_.end(), rect.bottom + 1, rowLess);
+  rows_.erase(std::remove_if(first, last, [](const SheetRow& r) { return r.cells.empty(); }), last);
   mergeNewRows(std::move(added));
   touch();
-}
-
-void SheetModel::remapRowSegment(SheetRow& row, int left, int right,
-                                 const std::function<FormatId(FormatId)>& map) const {
-  auto& cells = row.cells;
-  const auto first = findColumn(cells, left);
-  const auto last = std::lower_bound(first, cells.end(), right + 1, cellLess);
-  if (last - first == static_cast<std::ptrdiff_t>(right - left) + 1) {
-    // Every position holds a cell already: change them where they stand.
-    for (auto it = first; it != last; ++it) it->format = map(it->format);
-    const auto bare = std::remove_if(first, last, [&](const Cell& cell) {
-      return cell.value.isEmpty() && cell.format == shownFormatWithoutCell(row.row, cell.column);
-    });
-    cells.erase(bare, last);
-    return;
-  }
-  std::vector<Cell> segment;
-  auto stored = first;
-  for (int column = left; column <= right; ++column) {
-    const FormatId shown = shownFormatWithoutCell(row.row, column);
-    if (stored != last && stored->column == column) {
-      Cell& cell = *stored++;
-      cell.format = map(cell.format);
-      if (!cell.value.isEmpty() || cell.format != shown) segment.push_back(std::move(cell));
-      continue;
-    }
-    const FormatId id = map(shown);
-    if (id != shown) segment.push_back(Cell{column, id, {}});
-  }
-  if (first == cells.begin() && last == cells.end()) {
-    cells.swap(segment);
-    return;
-  }
-  const auto at = cells.erase(first, last);
-  cells.insert(at, std::make_move_iterator(segment.begin()),
-               std::make_move_iterator(segment.end()));
 }
 
 // Merges ADDED (ascending, none of their rows stored yet) into the row list.
@@ -331,21 +399,25 @@ void SheetModel::clear(const CellRect& rect, bool values, bool formats) {
         it = columnFormats_.erase(it);
     removeMerges(rect);
   }
-  auto rowIt = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
-  while (rowIt != rows_.end() && rowIt->row <= rect.bottom) {
+  const auto first = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
+  const auto last = std::lower_bound(first, rows_.end(), rect.bottom + 1, rowLess);
+  for (auto rowIt = first; rowIt != last; ++rowIt) {
     auto& cells = rowIt->cells;
-    auto it = findColumn(cells, rect.left);
-    while (it != cells.end() && it->column <= rect.right) {
+    const auto from = findColumn(cells, rect.left);
+    const auto to = findColumnAfter(from, cells.end(), rect.right);
+    for (auto it = from; it != to; ++it) {
       if (values) it->value = Value();
       if (formats) it->format = FormatTable::DefaultId;
-      const FormatId shown = shownFormatWithoutCell(rowIt->row, it->column);
-      if (it->value.isEmpty() && it->format == shown)
-        it = cells.erase(it);
-      else
-        ++it;
     }
-    rowIt = cells.empty() ? rows_.erase(rowIt) : rowIt + 1;
+    cells.erase(std::remove_if(from, to,
+                               [&](const Cell& cell) {
+                                 return cell.value.isEmpty() &&
+                                        cell.format ==
+                                            shownFormatWithoutCell(rowIt->row, cell.column);
+                               }),
+                to);
   }
+  rows_.erase(std::remove_if(first, last, [](const SheetRow& r) { return r.cells.empty(); }), last);
   // Positions without a cell of their own in a formatted row or column show that format until a
   // cell with the default format stands there.
   if (formats && !wholeRows && !wholeColumns) {
@@ -354,14 +426,36 @@ void SheetModel::clear(const CellRect& rect, bool values, bool formats) {
       for (int column = rect.left; column <= rect.right; ++column)
         if (!findCell(row, column)) cellAt(row, column, true)->format = FormatTable::DefaultId;
     }
-    for (const auto& [column, id] : columnFormats_) {
-      if (column < rect.left || column > rect.right) continue;
-      for (int row = rect.top; row <= rect.bottom; ++row)
-        if (!findCell(row, column) && shownFormatWithoutCell(row, column) != FormatTable::DefaultId)
-          cellAt(row, column, true)->format = FormatTable::DefaultId;
-    }
+    giveColumnFormatsDefaultCells(rect);
   }
   touch();
+}
+
+void SheetModel::giveColumnFormatsDefaultCells(const CellRect& rect) {
+  std::vector<int> formatted;
+  for (auto it = columnFormats_.lower_bound(rect.left);
+       it != columnFormats_.end() && it->first <= rect.right; ++it)
+    if (it->second != FormatTable::DefaultId) formatted.push_back(it->first);
+  if (formatted.empty()) return;
+  // Rows with a format of their own hold a cell in every such position already: each other
+  // position shows its column's format.
+  std::vector<SheetRow> added;
+  auto rowIt = std::lower_bound(rows_.begin(), rows_.end(), rect.top, rowLess);
+  for (int row = rect.top; row <= rect.bottom; ++row) {
+    if (rowIt != rows_.end() && rowIt->row == row) {
+      auto& cells = rowIt->cells;
+      for (int column : formatted)
+        if (auto at = findColumn(cells, column); at == cells.end() || at->column != column)
+          cells.insert(at, Cell{column, FormatTable::DefaultId, {}});
+      ++rowIt;
+      continue;
+    }
+    SheetRow fresh{row, {}};
+    fresh.cells.reserve(formatted.size());
+    for (int column : formatted) fresh.cells.push_back(Cell{column, FormatTable::DefaultId, {}});
+    added.push_back(std::move(fresh));
+  }
+  mergeNewRows(std::move(added));
 }
 
 qsizetype SheetModel::cellCount() const {
@@ -436,6 +530,20 @@ double SheetModel::rowHeight(int row) const {
 
 void SheetModel::setRowHeight(int row, double height) {
   rowHeights_[row] = height;
+  touch();
+}
+
+void SheetModel::setRowHeights(const std::vector<std::pair<int, double>>& heights) {
+  if (heights.empty()) return;
+  // One walk along the map: each row goes in right before the first stored row behind it.
+  auto next = rowHeights_.lower_bound(heights.front().first);
+  for (const auto& [row, height] : heights) {
+    while (next != rowHeights_.end() && next->first < row) ++next;
+    if (next != rowHeights_.end() && next->first == row)
+      next->second = height;
+    else
+      rowHeights_.emplace_hint(next, row, height);
+  }
   touch();
 }
 

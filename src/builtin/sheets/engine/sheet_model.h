@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace partwright::builtin::sheets {
@@ -52,6 +53,9 @@ class SheetModel {
   FormatId formatId(int row, int column) const;
   const CellFormat& format(int row, int column) const;
   const Cell* findCell(int row, int column) const;
+  // The values of RECT, empty where a position holds none (read on several threads for a large
+  // block).
+  ValueTable values(const CellRect& rect) const;
 
   void setValue(int row, int column, const Value& value);
   void setFormatId(int row, int column, FormatId id);
@@ -68,6 +72,18 @@ class SheetModel {
   // Writes COUNT values into ROW from column LEFT on, each as ENTRY makes it, with the result of
   // setValue cell by cell but one walk along the row instead of a look-up per cell.
   void setRowValues(int row, int left, const Value* values, int count, const EntryRule& entry);
+  // The values a block write takes for ROW (the block's width of them); SCRATCH is room of the
+  // caller's own for a row it has to build.
+  using RowValues = std::function<const Value*(int row, std::vector<Value>& scratch)>;
+  // Makes the rule one thread of a block write enters by: the rule may keep what it learns.
+  using EntryRuleMaker = std::function<EntryRule()>;
+  // Writes every row of RECT with the result of setRowValues row by row. A large block is written
+  // on several threads at once, a chunk of rows each: ROWVALUES and the rules may only read what
+  // the threads share.
+  void setBlockValues(const CellRect& rect, const RowValues& rowValues,
+                      const EntryRuleMaker& makeEntry);
+  // In both remaps MAP gives one format for one format: it is asked once for each format, where
+  // a walk position by position would first ask it.
   // Gives every stored cell of the block the format MAP returns for its format (bare cells go).
   void remapFormats(const CellRect& rect, const std::function<FormatId(FormatId)>& map);
   // Gives every position of the block, stored or not, the format MAP returns for the format it
@@ -105,6 +121,8 @@ class SheetModel {
   void setColumnWidth(int column, double width);
   double rowHeight(int row) const;
   void setRowHeight(int row, double height);
+  // HEIGHTS as (row, height) in ascending rows: setRowHeight for each, in one pass over the map.
+  void setRowHeights(const std::vector<std::pair<int, double>>& heights);
   // Only the columns and rows whose size was set.
   const std::map<int, double>& columnWidths() const { return columnWidths_; }
   const std::map<int, double>& rowHeights() const { return rowHeights_; }
@@ -153,9 +171,13 @@ class SheetModel {
   Cell* cellAt(int row, int column, bool create);
   FormatId shownFormatWithoutCell(int row, int column) const;
   void dropIfBare(int row, int column);
-  void remapRowSegment(SheetRow& row, int left, int right,
-                       const std::function<FormatId(FormatId)>& map) const;
   void mergeNewRows(std::vector<SheetRow> added);
+  // Gives every row of [TOP, BOTTOM] a place in rows_; one that holds no cell yet gets room for
+  // WIDTH.
+  void addMissingRows(int top, int bottom, int width);
+  // Gives every position of RECT in a column with a format of its own that holds no cell a cell
+  // of the default format (a clear leaves the default format there, not the column's).
+  void giveColumnFormatsDefaultCells(const CellRect& rect);
   const MergeIndex& mergeIndex() const;
   // Every change to merges_ but an append goes through here: the index is rebuilt when next used.
   void mergesMoved() { mergeIndexStale_ = true; }

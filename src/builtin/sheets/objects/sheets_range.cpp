@@ -151,20 +151,7 @@ std::shared_ptr<automation::sheets::Range> SheetsRange::mergeArea() {
 
 Value SheetsRange::value() { return handle_.sheet().value(rect_.top, rect_.left); }
 
-ValueTable SheetsRange::valueTable() {
-  const SheetModel& sheet = handle_.sheet();
-  ValueTable table(rect_.rowCount(), rect_.columnCount());
-  const auto& rows = sheet.rows();
-  auto it = std::lower_bound(rows.begin(), rows.end(), rect_.top,
-                             [](const SheetRow& r, int n) { return r.row < n; });
-  for (; it != rows.end() && it->row <= rect_.bottom; ++it) {
-    auto cell = std::lower_bound(it->cells.begin(), it->cells.end(), rect_.left,
-                                 [](const Cell& c, int n) { return c.column < n; });
-    for (; cell != it->cells.end() && cell->column <= rect_.right; ++cell)
-      table.at(it->row - rect_.top + 1, cell->column - rect_.left + 1) = cell->value;
-  }
-  return table;
-}
+ValueTable SheetsRange::valueTable() { return handle_.sheet().values(rect_); }
 
 void SheetsRange::writeCell(SheetModel& sheet, int row, int column, const Value& value) const {
   if (!value.isText()) {
@@ -198,40 +185,38 @@ void SheetsRange::setValue(const ValueTable& table) {
     return;
   }
   static const Value notAvailable(QStringLiteral("#N/A"));
-  const SheetModel::EntryRule entry = blockEntryRule(sheet);
   const int width = rect_.columnCount();
+  const int top = rect_.top;
   // A table of the block's width is written from its own rows; any other is spread over the
   // block (one row or column repeated, #N/A beyond its edge) first.
   const bool sameWidth = table.columns() == width;
-  std::vector<Value> spread(sameWidth ? 0 : static_cast<std::size_t>(width));
-  for (int row = rect_.top; row <= rect_.bottom; ++row) {
-    const int tr = table.rows() == 1 ? 1 : row - rect_.top + 1;
+  const auto rowValues = [&table, width, top, sameWidth](
+                             int row, std::vector<Value>& spread) -> const Value* {
+    const int tr = table.rows() == 1 ? 1 : row - top + 1;
     const bool inside = tr <= table.rows();
-    const Value* values = nullptr;
-    if (sameWidth && inside) {
-      values = &table.at(tr, 1);
-    } else {
-      for (int c = 1; c <= width; ++c) {
-        const int tc = table.columns() == 1 ? 1 : c;
-        spread[static_cast<std::size_t>(c - 1)] =
-            inside && tc <= table.columns() ? table.at(tr, tc) : notAvailable;
-      }
-      values = spread.data();
+    if (sameWidth && inside) return &table.at(tr, 1);
+    spread.resize(static_cast<std::size_t>(width));
+    for (int c = 1; c <= width; ++c) {
+      const int tc = table.columns() == 1 ? 1 : c;
+      spread[static_cast<std::size_t>(c - 1)] =
+          inside && tc <= table.columns() ? table.at(tr, tc) : notAvailable;
     }
-    sheet.setRowValues(row, rect_.left, values, width, entry);
-  }
+    return spread.data();
+  };
+  sheet.setBlockValues(rect_, rowValues, [&sheet] { return blockEntryRule(sheet); });
 }
 
 // The typed-entry rule of a block write: how a text is entered depends only on the position's
-// number format, so each format is looked at once, not once per cell.
+// number format, so each format is looked at once, not once per cell. Each thread of a large
+// write makes its own rule, and with it its own record of the formats.
 SheetModel::EntryRule SheetsRange::blockEntryRule(const SheetModel& sheet) {
   enum class Entry : char { Unknown, General, Text, Fraction };
-  auto kinds = std::make_shared<std::vector<Entry>>();
   const FormatTable& formats = sheet.workbook().formats();
-  return [kinds, &formats](const Value& value, FormatId shown) -> Value {
+  return [kinds = std::vector<Entry>(), &formats](const Value& value,
+                                                  FormatId shown) mutable -> Value {
     if (!value.isText()) return value;
-    if (shown >= kinds->size()) kinds->resize(shown + 1, Entry::Unknown);
-    Entry& kind = (*kinds)[shown];
+    if (shown >= kinds.size()) kinds.resize(shown + 1, Entry::Unknown);
+    Entry& kind = kinds[shown];
     if (kind == Entry::Unknown) {
       const CellFormat& format = formats.at(shown);
       kind = format.isText()                         ? Entry::Text
