@@ -17,10 +17,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,85 +55,102 @@ void writeNetlist(const QString& path) {
   file.write(text);
 }
 
+double secondsSince(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
 // The whole file in one read, its lines found with memchr, each a view into the bytes.
-void BM_ReadAllAndMemchr(benchmark::State& state) {
-  for (auto _ : state) {
-    QFile file(netlistPath());
-    if (!file.open(QIODevice::ReadOnly)) {
-      state.SkipWithError("cannot open the netlist");
-      return;
-    }
-    const QByteArray bytes = file.readAll();
-    const std::vector<std::string_view> lines = partwright::bench::lineViews(bytes);
-    benchmark::DoNotOptimize(lines.data());
-  }
+double readAllAndMemchr() {
+  const auto start = std::chrono::steady_clock::now();
+  QFile file(netlistPath());
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray bytes = file.readAll();
+  const std::vector<std::string_view> lines = partwright::bench::lineViews(bytes);
+  benchmark::DoNotOptimize(lines.data());
+  return secondsSince(start);
 }
 
 // The lines as std::getline gives them from a stream over the file.
-void BM_Getline(benchmark::State& state) {
+double getlineLines() {
   const std::string path = QFile::encodeName(netlistPath()).toStdString();
-  for (auto _ : state) {
-    std::ifstream file(path, std::ios::binary);
-    std::string line;
-    qsizetype lines = 0;
-    while (std::getline(file, line)) {
-      benchmark::DoNotOptimize(line.data());
-      ++lines;
-    }
-    benchmark::DoNotOptimize(lines);
+  const auto start = std::chrono::steady_clock::now();
+  std::ifstream file(path, std::ios::binary);
+  std::string line;
+  qsizetype lines = 0;
+  while (std::getline(file, line)) {
+    benchmark::DoNotOptimize(line.data());
+    ++lines;
   }
+  benchmark::DoNotOptimize(lines);
+  return lines > 0 ? secondsSince(start) : -1;
 }
 
 // The file read and cut into entries, without the sheet: shows how the time divides.
-void BM_ReadEntriesOnly(benchmark::State& state) {
-  for (auto _ : state) {
-    partwright::readers::LineSource lines(partwright::readTextFile(netlistPath()).text);
-    const auto entries = partwright::readers::Protel99seNetlist::read(lines);
-    benchmark::DoNotOptimize(entries.data());
-  }
+double readEntriesOnly() {
+  const auto start = std::chrono::steady_clock::now();
+  partwright::readers::LineSource lines(partwright::readTextFile(netlistPath()).text);
+  const auto entries = partwright::readers::Protel99seNetlist::read(lines);
+  benchmark::DoNotOptimize(entries.data());
+  return entries.size() == kParts ? secondsSince(start) : -1;
 }
 
-void BM_ReadIntoRawPartList(benchmark::State& state) {
+// The file read into the raw part list of a spreadsheet started (untimed) for the run.
+double readIntoRawPartList() {
   partwright::ui::ScriptedPrompts prompts;
+  auto app = partwright::builtin::sheets::startSheetsProgram(prompts);
+  const auto start = std::chrono::steady_clock::now();
+  partwright::readers::LineSource lines(partwright::readTextFile(netlistPath()).text);
+  const auto entries = partwright::readers::Protel99seNetlist::read(lines);
+  const auto written = partwright::readers::writeNetlistRawPartList(*app, entries);
+  const double seconds = secondsSince(start);
+  return written.partCount == kParts ? seconds : -1;
+}
+
+void runAsBenchmark(benchmark::State& state, double (*figure)()) {
   for (auto _ : state) {
-    state.PauseTiming();
-    auto app = partwright::builtin::sheets::startSheetsProgram(prompts);
-    state.ResumeTiming();
-    partwright::readers::LineSource lines(partwright::readTextFile(netlistPath()).text);
-    const auto entries = partwright::readers::Protel99seNetlist::read(lines);
-    const auto written = partwright::readers::writeNetlistRawPartList(*app, entries);
-    if (written.partCount != kParts) {
-      state.SkipWithError("not every part was written");
+    const double seconds = figure();
+    if (seconds < 0) {
+      state.SkipWithError("the run failed");
       return;
     }
-    state.PauseTiming();
-    app.reset();
-    state.ResumeTiming();
+    state.SetIterationTime(seconds);
   }
 }
 
-BENCHMARK(BM_ReadAllAndMemchr)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Getline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadEntriesOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadIntoRawPartList)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_ReadAllAndMemchr(benchmark::State& state) { runAsBenchmark(state, readAllAndMemchr); }
+void BM_Getline(benchmark::State& state) { runAsBenchmark(state, getlineLines); }
+void BM_ReadEntriesOnly(benchmark::State& state) { runAsBenchmark(state, readEntriesOnly); }
+void BM_ReadIntoRawPartList(benchmark::State& state) { runAsBenchmark(state, readIntoRawPartList); }
 
-// Keeps each run's time per iteration so that main can print the ratio.
-class RatioReporter final : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-  double time(const std::string& name) const {
-    const auto found = times_.find(name);
-    return found == times_.end() ? 0.0 : found->second;
-  }
+BENCHMARK(BM_ReadAllAndMemchr)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Getline)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEntriesOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoRawPartList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
- private:
-  std::map<std::string, double> times_;
+// The verdict's figures: each the best of rounds in which all four run in turn, after a warm-up
+// round, so that a slower spell of the machine meets the reference and the reader alike.
+struct Figures {
+  double memchrLines = 1e9;
+  double getlineLines = 1e9;
+  double entries = 1e9;
+  double full = 1e9;
 };
+
+std::optional<Figures> bestOfRounds(int rounds) {
+  Figures best;
+  for (int round = 0; round <= rounds; ++round) {
+    const Figures run{readAllAndMemchr(), getlineLines(), readEntriesOnly(), readIntoRawPartList()};
+    if (run.memchrLines < 0 || run.getlineLines < 0 || run.entries < 0 || run.full < 0) {
+      return std::nullopt;
+    }
+    if (round == 0) continue;
+    best.memchrLines = std::min(best.memchrLines, run.memchrLines);
+    best.getlineLines = std::min(best.getlineLines, run.getlineLines);
+    best.entries = std::min(best.entries, run.entries);
+    best.full = std::min(best.full, run.full);
+  }
+  return best;
+}
 
 }  // namespace
 
@@ -142,30 +160,31 @@ int main(int argc, char** argv) {
   QCoreApplication qtApp(argc, argv);
   writeNetlist(netlistPath());
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const double memchrLines = reporter.time("BM_ReadAllAndMemchr");
-  const double getlineLines = reporter.time("BM_Getline");
-  const double entries = reporter.time("BM_ReadEntriesOnly");
-  const double full = reporter.time("BM_ReadIntoRawPartList/iterations:3");
-  if (memchrLines <= 0 || getlineLines <= 0 || full <= 0) {
-    std::printf("FAIL: a benchmark did not run\n");
+  const std::optional<Figures> best = bestOfRounds(7);
+  if (!best) {
+    std::printf("FAIL: a run failed\n");
     return 1;
   }
-  const double reference = std::min(memchrLines, getlineLines);
-  const double ratio = full / reference;
+  const double reference = std::min(best->memchrLines, best->getlineLines);
+  const double ratio = best->full / reference;
   const bool met = ratio <= 3.0;
   std::printf("\nProtel netlist of %d parts, against the file read whole and cut into lines\n",
               kParts);
+  std::printf("(best of 7 rounds, each running the four in turn)\n");
   std::printf("%-34s %10s %7s %7s %5s\n", "figure", "ms", "ratio", "target", "");
-  std::printf("%-34s %10.2f %7.2f\n", "lines: readAll + memchr", memchrLines,
-              memchrLines / reference);
-  std::printf("%-34s %10.2f %7.2f\n", "lines: std::getline", getlineLines,
-              getlineLines / reference);
-  std::printf("%-34s %10.2f %7.2f\n", "entries read (no sheet)", entries, entries / reference);
-  std::printf("%-34s %10.2f %7.2f %7.2f %5s\n", "raw part list", full, ratio, 3.0,
-              met ? "ok" : "MISS");
+  const auto line = [&](const char* name, double seconds) {
+    std::printf("%-34s %10.2f %7.2f", name, 1000 * seconds, seconds / reference);
+  };
+  line("lines: readAll + memchr", best->memchrLines);
+  std::printf("\n");
+  line("lines: std::getline", best->getlineLines);
+  std::printf("\n");
+  line("entries read (no sheet)", best->entries);
+  std::printf("\n");
+  line("raw part list", best->full);
+  std::printf(" %7.2f %5s\n", 3.0, met ? "ok" : "MISS");
   std::printf("%s\n", met ? "PASS" : "FAIL");
   return met ? 0 : 1;
 }
