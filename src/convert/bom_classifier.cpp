@@ -4,6 +4,7 @@
 #include "common/equal_text_groups.h"
 #include "common/leading_number.h"
 #include "common/parallel_chunks.h"
+#include "common/release_in_chunks.h"
 #include "common/round_half_even.h"
 #include "common/wildcard_pattern.h"
 #include "common/wildcard_pattern_error.h"
@@ -100,17 +101,7 @@ BomClassifier::BomClassifier(std::vector<ClassifiedPart> parts, QString separato
   keyGroupCount_ = groups.firstOfGroup.size();
 }
 
-BomClassifier::~BomClassifier() {
-  // The texts of a list are mostly shared with its sheet, so letting go of one costs a cache
-  // miss rather than a free: side by side, the cores take those misses at once.
-  try {
-    forEachChunk(parts_.size(), [this](std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) parts_[i] = {};
-    });
-  } catch (...) {
-    // Without threads the members let go of what is left themselves.
-  }
-}
+BomClassifier::~BomClassifier() { releaseInChunks(parts_); }
 
 std::vector<std::vector<std::size_t>> BomClassifier::partsByPass(
     const std::vector<ClassPass>& passes) const {

@@ -17,6 +17,7 @@
 #include "common/clock.h"
 #include "common/date_time_format.h"
 #include "common/program_paths.h"
+#include "common/release_in_chunks.h"
 #include "common/write_text_file_atomically.h"
 #include "handover/raw_part_list.h"
 #include "readers/design_for_create.h"
@@ -28,6 +29,7 @@
 #include "readers/unguarded_steps.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace partwright::readers {
 
@@ -175,7 +177,12 @@ void Layout(command::CommandContext& ctx, handover::ToolState& tool) {
     jumpers = readJumpers(document);
   });
   if (steps.failed()) return;
-  const LayoutRows rows = buildLayoutRows(parts, jumpers, tool.mirrorBottomX.value_or(false));
+  LayoutRows rows = buildLayoutRows(parts, jumpers, tool.mirrorBottomX.value_or(false));
+  // A large board's parts and rows are let go side by side once the reader is done with them.
+  const auto release = qScopeGuard([&] {
+    releaseInChunks(rows.components);
+    releaseInChunks(parts);
+  });
   tool.partCount = static_cast<int>(parts.size() + jumpers.size());
   tool.lastRow = tool.partCount + 1;
 
