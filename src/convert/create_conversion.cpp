@@ -10,6 +10,8 @@
 #include "automation/spreadsheet/worksheet.h"
 #include "command/spreadsheet_attachment.h"
 #include "common/cell_text.h"
+#include "common/parallel_chunks.h"
+#include "common/release_in_chunks.h"
 #include "convert/change_report_order.h"
 #include "convert/change_report_sheet.h"
 #include "convert/classified_bom_report.h"
@@ -55,14 +57,18 @@ void writeChangeReport(sheets::Worksheet& sheet, ValueTable& table, int lastRow,
   const char* titles[] = {"No.",       "Value",    "PartDecal", "Qty",   "RefDes",
                           "Part Type", "V-Change", "D-Change",  "Sort1", "Sort2"};
   for (int c = 0; c < kReportColumns; ++c) block.at(1, c + 1) = Value(titles[c]);
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const int from = static_cast<int>(order[i]) + 2;
-    const int to = static_cast<int>(i) + 2;
-    for (int c = 1; c <= 8; ++c) {
-      if (c == 6 && byDesignator) continue;
-      block.at(to, c) = std::move(table.at(from, c));
+  // ORDER is a permutation: each row of the block takes one row of the table, which no other
+  // row takes, so long lists are moved side by side.
+  forEachChunk(order.size(), [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const int from = static_cast<int>(order[i]) + 2;
+      const int to = static_cast<int>(i) + 2;
+      for (int c = 1; c <= 8; ++c) {
+        if (c == 6 && byDesignator) continue;
+        block.at(to, c) = std::move(table.at(from, c));
+      }
     }
-  }
+  });
   sheet.range(QStringLiteral("A1"))->resize(block.rows(), kReportColumns)->setValue(block);
 
   finishChangeReport(sheet, lastRow, byDesignator && lastRow >= 2,
@@ -135,10 +141,11 @@ void 转换(command::CommandContext& ctx, handover::ToolState& tool) {
 
   tool.partTable = readPartRows(*list, lastRow);
   ValueTable& table = tool.partTable;
-  const ValueTable asRead = asReadCopy(table);
+  ValueTable asRead = asReadCopy(table);
   normalisePartList(table, asRead,
                     ctx.settings.text(Setting::ConvertPartAttribute) == QStringLiteral("是"),
                     kMarks, true);
+  releaseInChunks(asRead);
 
   const std::shared_ptr<sheets::Worksheet> changeReport =
       handover::reportSheet(app, handover::report_sheet::ChangeReport);
@@ -154,7 +161,7 @@ void 转换(command::CommandContext& ctx, handover::ToolState& tool) {
   report->range(columnsToRow(QStringLiteral("A1"), QStringLiteral("E"), lastRow))
       ->setNumberFormatLocal(QStringLiteral("@"));
   分类统计(ctx, tool, TextFormattedBlock{lastRow, 5});
-  tool.partTable = ValueTable();
+  releaseInChunks(tool.partTable);
 
   handover::nameReportSheets(app);
   finishBomReport(*report);

@@ -116,15 +116,28 @@ void normalisePartList(ValueTable& table, const ValueTable& asRead, bool rewrite
 ChangeReportKeys changeReportKeys(const ValueTable& table, int lastRow,
                                   const MarkColumns& columns) {
   ChangeReportKeys keys;
-  const auto cell = [&](int r, int c) { return r <= table.rows() ? table.at(r, c) : Value(); };
-  for (int r = 2; r <= lastRow; ++r) {
-    keys.designators.push_back(cell(r, kDesignator));
-    keys.footprints.push_back(cell(r, kFootprint));
-    keys.sort1.push_back(typedEntry(Value(cellText(cell(r, columns.sort1))), false));
-    // Both conversions format their Sort2 column "# ?/?", where a power such as 1/10 is a number.
-    keys.sort2.push_back(typedEntry(Value(cellText(cell(r, columns.sort2))), false, true));
-    keys.values.push_back(cell(r, kValue));
+  const std::size_t count = lastRow >= 2 ? static_cast<std::size_t>(lastRow - 1) : 0;
+  for (std::vector<Value>* key :
+       {&keys.designators, &keys.footprints, &keys.sort1, &keys.sort2, &keys.values}) {
+    key->resize(count);
   }
+  static const Value none;
+  const auto cell = [&](int r, int c) -> const Value& {
+    return r <= table.rows() ? table.at(r, c) : none;
+  };
+  // Each row's keys are its own: long lists make them side by side.
+  forEachChunk(count, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const int r = static_cast<int>(i) + 2;
+      keys.designators[i] = cell(r, kDesignator);
+      keys.footprints[i] = cell(r, kFootprint);
+      keys.sort1[i] = typedEntry(Value(cellText(cell(r, columns.sort1))), false);
+      // Both conversions format their Sort2 column "# ?/?", where a power such as 1/10 is a
+      // number.
+      keys.sort2[i] = typedEntry(Value(cellText(cell(r, columns.sort2))), false, true);
+      keys.values[i] = cell(r, kValue);
+    }
+  });
   return keys;
 }
 
