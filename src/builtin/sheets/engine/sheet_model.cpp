@@ -291,28 +291,22 @@ void SheetModel::setBlockValues(const CellRect& rect, const RowValues& rowValues
     writeRowValues(row, rect.left, rowValues(row.row, scratch), width, entry, shown.ofRow(row.row));
   };
   // Each row is written from its own values and cells alone: chunks of rows are written at once,
-  // each on its own rows of the list, which keeps its length meanwhile. A row whose cells need
-  // more room waits for this thread: memory taken on other threads costs a lock on the process's
+  // each on its own rows of the list, which keeps its length meanwhile. Rows whose cells need
+  // more room get it first, here: memory taken on other threads costs a lock on the process's
   // memory map for every page their heaps grow by, which stalls every thread.
-  std::vector<char> waiting(count, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::vector<Cell>& cells = rows_[first + i].cells;
+    const std::size_t missing = missingCells(cells, rect.left, width);
+    if (cells.capacity() - cells.size() < missing) cells.reserve(cells.size() + missing);
+  }
   forEachChunk(
       count,
       [&](std::size_t begin, std::size_t end) {
         const EntryRule entry = makeEntry();
         std::vector<Value> scratch(static_cast<std::size_t>(width));
-        for (std::size_t i = begin; i < end; ++i) {
-          SheetRow& row = rows_[first + i];
-          if (row.cells.capacity() - row.cells.size() < missingCells(row.cells, rect.left, width))
-            waiting[i] = 1;
-          else
-            write(row, entry, scratch);
-        }
+        for (std::size_t i = begin; i < end; ++i) write(rows_[first + i], entry, scratch);
       },
       kRowsPerChunk);
-  const EntryRule entry = makeEntry();
-  std::vector<Value> scratch;
-  for (std::size_t i = 0; i < count; ++i)
-    if (waiting[i]) write(rows_[first + i], entry, scratch);
   const auto blockBegin = rows_.begin() + static_cast<std::ptrdiff_t>(first);
   const auto blockEnd = blockBegin + static_cast<std::ptrdiff_t>(count);
   rows_.erase(
