@@ -226,7 +226,7 @@ struct Run {
 };
 
 // The best of a few runs of each, taken in turns, so that a busy machine weighs on both alike.
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 Timing withFiles;
 Timing withoutFiles;
 Timing fromNetlist;
