@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -167,63 +169,81 @@ void BM_SortStdStableSort(benchmark::State& state) {
 }
 
 // --- Save --------------------------------------------------------------------------------------
-void BM_SaveEngine(benchmark::State& state) {
+// libxlsxwriter alone, in the same constant-memory mode, from the same Qt values.
+void saveWithLibrary(const ValueTable& table, const QByteArray& path, const QByteArray& tmp) {
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  options.tmpdir = const_cast<char*>(tmp.constData());
+  lxw_workbook* book = workbook_new_opt(path.constData(), &options);
+  lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
+  workbook_add_worksheet(book, "Sheet2");
+  workbook_add_worksheet(book, "Sheet3");
+  lxw_format* text = workbook_add_format(book);
+  format_set_num_format(text, "@");
+  lxw_format* header = workbook_add_format(book);
+  format_set_num_format(header, "@");
+  format_set_bold(header);
+  format_set_pattern(header, LXW_PATTERN_SOLID);
+  format_set_bg_color(header, 0x90A0FE);  // 9478398 as 0xRRGGBB
+  lxw_format* headerGeneral = workbook_add_format(book);
+  format_set_bold(headerGeneral);
+  format_set_pattern(headerGeneral, LXW_PATTERN_SOLID);
+  format_set_bg_color(headerGeneral, 0x90A0FE);
+  for (int c = 0; c < kColumns; ++c)
+    worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c),
+                           QStringLiteral("H%1").arg(c + 1).toUtf8().constData(),
+                           c < 6 ? header : headerGeneral);
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c) {
+      const Value& v = table.at(r, c);
+      lxw_format* format = c <= 6 ? text : nullptr;
+      if (v.isNumber())
+        worksheet_write_number(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c - 1),
+                               v.number(), format);
+      else
+        worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c - 1),
+                               v.text().toUtf8().constData(), format);
+    }
+  workbook_close(book);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The best of each save's runs.
+struct SaveTimes {
+  double engine = std::numeric_limits<double>::infinity();
+  double library = std::numeric_limits<double>::infinity();
+};
+SaveTimes saveTimes;
+
+// The engine's Save As and the library alone in turns, so that a slower spell of the machine
+// meets both; each figure is the best of its runs.
+void BM_SaveInTurns(benchmark::State& state) {
   Engine engine = newEngine();
   writeAll(engine, inputTable());
   const QString path = benchFile("bench_sheets_engine.xlsx");
-  for (auto _ : state) engine.app->activeWorkbook()->saveAs(path);
-  QFile::remove(path);
-}
-
-// libxlsxwriter alone, in the same constant-memory mode, from the same Qt values.
-void BM_SaveLibxlsxwriter(benchmark::State& state) {
-  const ValueTable& table = inputTable();
-  const QByteArray path = benchFile("bench_sheets_baseline.xlsx").toLocal8Bit();
+  const QByteArray baseline = benchFile("bench_sheets_baseline.xlsx").toLocal8Bit();
   const QByteArray tmp = QDir::tempPath().toLocal8Bit();
   for (auto _ : state) {
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
-    options.tmpdir = const_cast<char*>(tmp.constData());
-    lxw_workbook* book = workbook_new_opt(path.constData(), &options);
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
-    workbook_add_worksheet(book, "Sheet2");
-    workbook_add_worksheet(book, "Sheet3");
-    lxw_format* text = workbook_add_format(book);
-    format_set_num_format(text, "@");
-    lxw_format* header = workbook_add_format(book);
-    format_set_num_format(header, "@");
-    format_set_bold(header);
-    format_set_pattern(header, LXW_PATTERN_SOLID);
-    format_set_bg_color(header, 0x90A0FE);  // 9478398 as 0xRRGGBB
-    lxw_format* headerGeneral = workbook_add_format(book);
-    format_set_bold(headerGeneral);
-    format_set_pattern(headerGeneral, LXW_PATTERN_SOLID);
-    format_set_bg_color(headerGeneral, 0x90A0FE);
-    for (int c = 0; c < kColumns; ++c)
-      worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c),
-                             QStringLiteral("H%1").arg(c + 1).toUtf8().constData(),
-                             c < 6 ? header : headerGeneral);
-    for (int r = 1; r <= kRows; ++r)
-      for (int c = 1; c <= kColumns; ++c) {
-        const Value& v = table.at(r, c);
-        lxw_format* format = c <= 6 ? text : nullptr;
-        if (v.isNumber())
-          worksheet_write_number(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c - 1),
-                                 v.number(), format);
-        else
-          worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c - 1),
-                                 v.text().toUtf8().constData(), format);
-      }
-    workbook_close(book);
+    auto start = std::chrono::steady_clock::now();
+    engine.app->activeWorkbook()->saveAs(path);
+    const double saved = secondsSince(start);
+    saveTimes.engine = std::min(saveTimes.engine, saved);
+    start = std::chrono::steady_clock::now();
+    saveWithLibrary(inputTable(), baseline, tmp);
+    saveTimes.library = std::min(saveTimes.library, secondsSince(start));
+    state.SetIterationTime(saved);
   }
-  QFile::remove(QString::fromLocal8Bit(path));
+  QFile::remove(path);
+  QFile::remove(QString::fromLocal8Bit(baseline));
 }
 
 BENCHMARK(BM_BlockWrite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_SortEngine)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_SortStdStableSort)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_SaveEngine)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_SaveLibxlsxwriter)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SaveInTurns)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 // Keeps each benchmark's real time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -284,8 +304,8 @@ int main(int argc, char** argv) {
     auto it = reporter.seconds.find(name);
     return it == reporter.seconds.end() ? -1.0 : it->second;
   };
-  const double save = time("BM_SaveEngine/iterations:3/real_time");
-  const double lxw = time("BM_SaveLibxlsxwriter/iterations:3/real_time");
+  const double save = saveTimes.engine;
+  const double lxw = saveTimes.library;
   const double sort = time("BM_SortEngine/iterations:3/real_time");
   const double indexSort = time("BM_SortStdStableSort/iterations:3/real_time");
   bool met = true;
@@ -300,8 +320,8 @@ int main(int argc, char** argv) {
   std::printf("\nSize: %d rows x %d columns = %d filled cells\n", kRows, kColumns,
               kRows * kColumns);
   std::printf("%-34s %10s %-6s %7s %7s %5s\n", "figure", "value", "", "ratio", "target", "");
-  std::printf("%-34s %10.1f %-6s\n", "save: libxlsxwriter alone", lxw * 1e3, "ms");
-  row("save .xlsx", save * 1e3, lxw * 1e3, 1.5, "ms");
+  std::printf("%-34s %10.1f %-6s\n", "save: libxlsxwriter alone (best)", lxw * 1e3, "ms");
+  row("save .xlsx (best)", save * 1e3, lxw * 1e3, 1.5, "ms");
   std::printf("%-34s %10.1f %-6s\n", "sort: collate once, index sort", indexSort * 1e3, "ms");
   row("sort by two keys", sort * 1e3, indexSort * 1e3, 1.2, "ms");
   // Against no reference: the ratio column shows the figure against its bound.
