@@ -496,7 +496,7 @@ void BM_Create(benchmark::State& state) {
   }
   results[parts] = result;
 }
-BENCHMARK(BM_Create)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Create)->Arg(1000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Create)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Create)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Create)->Arg(1000000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
