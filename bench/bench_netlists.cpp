@@ -106,29 +106,8 @@ double readIntoRawPartList() {
   return written.partCount == kParts ? seconds : -1;
 }
 
-void runAsBenchmark(benchmark::State& state, double (*figure)()) {
-  for (auto _ : state) {
-    const double seconds = figure();
-    if (seconds < 0) {
-      state.SkipWithError("the run failed");
-      return;
-    }
-    state.SetIterationTime(seconds);
-  }
-}
-
-void BM_ReadAllAndMemchr(benchmark::State& state) { runAsBenchmark(state, readAllAndMemchr); }
-void BM_Getline(benchmark::State& state) { runAsBenchmark(state, getlineLines); }
-void BM_ReadEntriesOnly(benchmark::State& state) { runAsBenchmark(state, readEntriesOnly); }
-void BM_ReadIntoRawPartList(benchmark::State& state) { runAsBenchmark(state, readIntoRawPartList); }
-
-BENCHMARK(BM_ReadAllAndMemchr)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Getline)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadEntriesOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadIntoRawPartList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The verdict's figures: each the best of rounds in which all four run in turn, after a warm-up
-// round, so that a slower spell of the machine meets the reference and the reader alike.
+// The verdict's figures: each the best of rounds in which all four run in turn, after warm-up
+// rounds, so that a slower spell of the machine meets the reference and the reader alike.
 struct Figures {
   double memchrLines = 1e9;
   double getlineLines = 1e9;
@@ -138,12 +117,13 @@ struct Figures {
 
 std::optional<Figures> bestOfRounds(int rounds) {
   Figures best;
-  for (int round = 0; round <= rounds; ++round) {
+  constexpr int kWarmUps = 2;
+  for (int round = 0; round < kWarmUps + rounds; ++round) {
     const Figures run{readAllAndMemchr(), getlineLines(), readEntriesOnly(), readIntoRawPartList()};
     if (run.memchrLines < 0 || run.getlineLines < 0 || run.entries < 0 || run.full < 0) {
       return std::nullopt;
     }
-    if (round == 0) continue;
+    if (round < kWarmUps) continue;
     best.memchrLines = std::min(best.memchrLines, run.memchrLines);
     best.getlineLines = std::min(best.getlineLines, run.getlineLines);
     best.entries = std::min(best.entries, run.entries);
@@ -159,9 +139,6 @@ int main(int argc, char** argv) {
   // figure is the reader's and the engine's, not the table view's.
   QCoreApplication qtApp(argc, argv);
   writeNetlist(netlistPath());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
   const std::optional<Figures> best = bestOfRounds(7);
   if (!best) {
     std::printf("FAIL: a run failed\n");

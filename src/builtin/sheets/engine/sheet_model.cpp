@@ -26,8 +26,6 @@ const Value& emptyValue() {
 
 bool rowLess(const SheetRow& row, int number) { return row.row < number; }
 
-// Writes COUNT values into ROW from column LEFT on, each as ENTRY makes it from the value and the
-// format the position shows, with the result of a write cell by cell.
 // How many of the positions [LEFT, LEFT + COUNT) hold no cell in CELLS.
 std::size_t missingCells(std::vector<Cell>& cells, int left, int count) {
   const auto first = findColumn(cells, left);
@@ -35,6 +33,8 @@ std::size_t missingCells(std::vector<Cell>& cells, int left, int count) {
                                   (findColumnAfter(first, cells.end(), left + count - 1) - first));
 }
 
+// Writes COUNT values into ROW from column LEFT on, each as ENTRY makes it from the value and the
+// format the position shows, with the result of a write cell by cell.
 void writeRowValues(SheetRow& row, int left, const Value* values, int count,
                     const SheetModel::EntryRule& entry, const BlockShownFormats::Row& shown) {
   std::vector<Cell>& cells = row.cells;
