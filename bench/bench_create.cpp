@@ -23,6 +23,7 @@
 #include "command/command_context.h"
 #include "common/settings.h"
 #include "handover/tool_state.h"
+#include "support/board_mix.h"
 #include "support/line_views.h"
 #include "ui/scripted_prompts.h"
 
@@ -61,55 +62,18 @@ using namespace partwright;
 namespace sheets = automation::sheets;
 namespace model = builtin::sheets;
 
-struct PartKind {
-  const char* prefix;
-  int weight;
-  std::vector<const char*> values;
-  std::vector<const char*> footprints;
-};
-
-// A board's mix: mostly passives in a few dozen values, some chips, a few of everything else.
-const std::vector<PartKind>& partKinds() {
-  static const std::vector<PartKind> kinds = {
-      {"R",
-       38,
-       {"10K", "4K7", "1K", "100R", "22", "0R", "47K", "100K", "2K2", "R10", "1M", "330"},
-       {"0402", "0603", "0805", "1206"}},
-      {"C",
-       30,
-       {"104", "100NF/50V", "10UF", "1UF 10%", "22PF", "4.7UF/16V", "103", "470", "1NF"},
-       {"0402", "0603", "0805", "C1206", "CAP-D5"}},
-      {"U",
-       8,
-       {"STM32F103", "LM358", "74HC595", "555", "AMS1117-3.3", "24C02"},
-       {"LQFP48", "SOIC8", "SOT-223", "TSSOP16"}},
-      {"L", 5, {"10UH", "4.7UH", "100NH", "1MH"}, {"0805", "CD54", "0603"}},
-      {"D", 5, {"1N4148", "SS34", "BAT54"}, {"SOD-123", "SMA", "sot-23"}},
-      {"Q", 4, {"S8050", "AO3400", "2N7002"}, {"SOT-23", "TO-92"}},
-      {"LED", 2, {"RED", "GREEN", "BLUE"}, {"0603", "0805"}},
-      {"CN", 2, {"4P", "2P", "6P"}, {"XH2.54-4P", "PH2.0-2P"}},
-      {"J", 1, {"HDR2X5", "USB-C"}, {"HDR", "USB"}},
-      {"Y", 1, {"12MHZ", "32.768K", "8MHZ"}, {"HC49", "3225"}},
-      {"TP", 2, {"TP"}, {"TP1.0"}},
-      {"FB", 2, {"600R/100MHZ"}, {"0603"}},
-  };
-  return kinds;
-}
-
 // A Protel netlist of N parts, the component blocks followed by a net section. Large designs are
 // many boards' worth of parts: their values come in more variants (a tolerance the conversion
 // keeps), so that no BOM line lists more designators than one .xlsx cell holds.
 void writeNetlist(const QString& path, int n) {
   std::mt19937 random(12345);
-  std::vector<int> weights;
-  for (const PartKind& kind : partKinds()) weights.push_back(kind.weight);
-  std::discrete_distribution<int> pickKind(weights.begin(), weights.end());
+  bench::PartKindDraw drawKind;
   const unsigned variants = 1 + static_cast<unsigned>(n / 50000);
   std::map<const char*, int> numbers;
   QByteArray text;
   text.reserve(static_cast<qsizetype>(n) * 64);
   for (int i = 0; i < n; ++i) {
-    const PartKind& kind = partKinds()[static_cast<std::size_t>(pickKind(random))];
+    const bench::PartKind& kind = drawKind(random);
     const int number = ++numbers[kind.prefix];
     QByteArray value = kind.values[random() % kind.values.size()];
     if (const unsigned variant = random() % variants; variant > 0) {

@@ -19,6 +19,7 @@
 #include "handover/tool_state.h"
 #include "readers/create_dispatch.h"
 #include "support/bench_main.h"
+#include "support/board_mix.h"
 #include "ui/scripted_prompts.h"
 
 #include <benchmark/benchmark.h>
@@ -44,45 +45,6 @@ constexpr int kParts = 100000;
 constexpr int kJumpers = 1000;
 constexpr double kTarget = 1.5;
 
-struct PartKind {
-  const char* prefix;
-  int weight;
-  std::vector<const char*> values;
-  std::vector<const char*> footprints;
-  bool smd;
-};
-
-// A board's mix: mostly passives in a few dozen values, some chips, a few of everything else.
-const std::vector<PartKind>& partKinds() {
-  static const std::vector<PartKind> kinds = {
-      {"R",
-       38,
-       {"10K", "4K7", "1K", "100R", "22", "0R", "47K", "100K", "2K2", "R10", "1M", "330"},
-       {"0402", "0603", "0805", "1206"},
-       true},
-      {"C",
-       30,
-       {"104", "100NF/50V", "10UF", "1UF 10%", "22PF", "4.7UF/16V", "103", "470", "1NF"},
-       {"0402", "0603", "0805", "C1206", "CAP-D5"},
-       true},
-      {"U",
-       8,
-       {"STM32F103", "LM358", "74HC595", "555", "AMS1117-3.3", "24C02"},
-       {"LQFP48", "SOIC8", "SOT-223", "TSSOP16"},
-       true},
-      {"L", 5, {"10UH", "4.7UH", "100NH", "1MH"}, {"0805", "CD54", "0603"}, true},
-      {"D", 5, {"1N4148", "SS34", "BAT54"}, {"SOD-123", "SMA", "sot-23"}, true},
-      {"Q", 4, {"S8050", "AO3400", "2N7002"}, {"SOT-23", "TO-92"}, true},
-      {"LED", 2, {"RED", "GREEN", "BLUE"}, {"0603", "0805"}, true},
-      {"CN", 2, {"4P", "2P", "6P"}, {"XH2.54-4P", "PH2.0-2P"}, false},
-      {"J", 1, {"HDR2X5", "USB-C"}, {"HDR", "USB"}, false},
-      {"Y", 1, {"12MHZ", "32.768K", "8MHZ"}, {"HC49", "3225"}, false},
-      {"TP", 2, {"TP"}, {"TP1.0"}, true},
-      {"FB", 2, {"600R/100MHZ"}, {"0603"}, true},
-  };
-  return kinds;
-}
-
 struct Part {
   QByteArray name;
   const char* value;
@@ -95,14 +57,12 @@ struct Part {
 
 std::vector<Part> makeParts() {
   std::mt19937 random(12345);
-  std::vector<int> weights;
-  for (const PartKind& kind : partKinds()) weights.push_back(kind.weight);
-  std::discrete_distribution<int> pickKind(weights.begin(), weights.end());
+  bench::PartKindDraw drawKind;
   std::map<const char*, int> numbers;
   std::vector<Part> parts;
   parts.reserve(kParts);
   for (int i = 0; i < kParts; ++i) {
-    const PartKind& kind = partKinds()[static_cast<std::size_t>(pickKind(random))];
+    const bench::PartKind& kind = drawKind(random);
     parts.push_back({kind.prefix + QByteArray::number(++numbers[kind.prefix]),
                      kind.values[random() % kind.values.size()],
                      kind.footprints[random() % kind.footprints.size()], kind.smd,
